@@ -11,6 +11,7 @@
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"
@@ -150,19 +151,18 @@ void Refined::setButtonsEnabled(bool enabled) {
 }
 
 void Refined::selectLib1() {
-    m_bagSlot = kMainKey;
-    requestGemBag();
+    if (requestGemBag(engine::Integer::create(kMainKey))) m_bagSlot = kMainKey;
 }
 
 void Refined::selectLib2() {
-    m_bagSlot = kMaterialKey;
-    requestGemBag();
+    if (requestGemBag(engine::Integer::create(kMaterialKey))) m_bagSlot = kMaterialKey;
 }
 
-bool Refined::bagArguments(int& generalId, int& mode, int& generalRow) {
+bool Refined::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
     generalId = 0;
     generalRow = 0;
-    if (m_bagSlot == kMainKey) {
+    // The slot the request was for, whichever button was pressed since.
+    if (NetReply::dataInt(reply) == kMainKey) {
         mode = TreasureRules::kModeMain;
         return true;
     }
@@ -177,7 +177,7 @@ bool Refined::bagArguments(int& generalId, int& mode, int& generalRow) {
 
 engine::Object* Refined::bagList(engine::Object* reply) {
     // The material's bag asks for its list itself.
-    return m_bagSlot == kMainKey ? reply : nullptr;
+    return NetReply::dataInt(reply) == kMainKey ? reply : nullptr;
 }
 
 void Refined::refined() {
@@ -205,9 +205,11 @@ void Refined::onRefinedSendData() {
     params->setObject(engine::Integer::create(material->getGemId()), "GemId2");
     params->setObject(engine::Integer::create(0), "MerageGrade");
     params->setObject(engine::Integer::create(1), "IsRefine");
-    if (request(TreasureReplies::kMergeType, params, callfuncO_selector(Refined::synthesisCallBack),
-                gemRequest(true)))
-        m_sentCost = m_cost;
+    // The cost of this refining goes with it: another main gem, or another refining, may change the
+    // cost shown before the reply.
+    RequestOptions options = gemRequest(true);
+    options.data = engine::Integer::create(m_cost);
+    request(TreasureReplies::kMergeType, params, callfuncO_selector(Refined::synthesisCallBack), options);
 }
 
 void Refined::synthesisCallBack(engine::Object* reply) {
@@ -223,7 +225,7 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     AddsortProp(refinedGem, kMainKey);
     updateNameForceProp(refinedGem);
     PlayerInfo* player = ::player();
-    player->setScoin(ReplyNumber::subtract(player->getScoin(), m_sentCost));
+    player->setScoin(ReplyNumber::subtract(player->getScoin(), NetReply::dataInt(reply)));
     showCost(refinedGem->getGemGrade());
     emptySlot(1);
     NewTreasureDialog::create(refinedGem);

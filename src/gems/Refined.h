@@ -8,8 +8,9 @@
 // - A material without a main gem is dropped; taking the main gem out takes the material out too.
 // - Refining needs both gems and Scoin of at least the cost; a material of 7 stars or more asks first.
 // - The refined gem stays in the main slot, the material slot empties, the Scoin of the refining sent is
-//   taken, the cost follows the refined gem's grade, the candidates are forgotten and the detail dialog
-//   shows the gem.
+//   taken (its cost travels with it, late or not), the cost follows the refined gem's grade, the
+//   candidates are forgotten and the detail dialog shows the gem.
+// - The gem bag opens for the slot its request was for.
 // Main thread only.
 #pragma once
 
@@ -43,6 +44,8 @@ public:
     void helpMess();
 
     int getCost() const { return m_cost; }
+    // The slot the last gem bag request that went was for.
+    int getBagSlot() const { return m_bagSlot; }
     int getEntryMode() const { return m_entryMode; }
     engine::Array* getCandidates() const { return m_pCandidates.get(); }
     engine::LabelTTF* getCostLabel() const { return m_pCostLabel; }
@@ -50,7 +53,7 @@ public:
     engine::Node* getHelpPlace() const { return m_pHelpPlace; }
 
 protected:
-    bool bagArguments(int& generalId, int& mode, int& generalRow) override;
+    bool bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) override;
     engine::Object* bagList(engine::Object* reply) override;
     void placeSlots(const NewTreasureModel* record) override;
     void dropSlot(int key) override;
@@ -75,7 +78,6 @@ private:
     XButton* m_pAutoBtn = nullptr;
     engine::RefPtr<engine::Array> m_pCandidates;
     int m_cost = 0;
-    int m_sentCost = 0;
     int m_candidateIndex = 0;
     int m_entryMode = 0;
     int m_bagSlot = 0;

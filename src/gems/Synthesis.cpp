@@ -10,6 +10,7 @@
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -142,19 +143,18 @@ void Synthesis::setButtonsEnabled(bool enabled) {
 }
 
 void Synthesis::selectLib1() {
-    m_bagSlot = kFirstKey;
-    requestGemBag();
+    if (requestGemBag(engine::Integer::create(kFirstKey))) m_bagSlot = kFirstKey;
 }
 
 void Synthesis::selectLib2() {
-    m_bagSlot = kSecondKey;
-    requestGemBag();
+    if (requestGemBag(engine::Integer::create(kSecondKey))) m_bagSlot = kSecondKey;
 }
 
-bool Synthesis::bagArguments(int& generalId, int& mode, int& generalRow) {
+bool Synthesis::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
     generalId = 0;
     generalRow = 0;
-    if (m_bagSlot == kFirstKey) {
+    // The material the request was for, whichever button was pressed since.
+    if (NetReply::dataInt(reply) == kFirstKey) {
         if (isListOpen()) return false;
         mode = TreasureRules::kModeFirst;
         return true;
@@ -191,8 +191,11 @@ void Synthesis::onekeySynthesis() {
 }
 
 void Synthesis::onkeysynthesisSendData() {
+    // No spinner: the grade list stays open to the player, so the grade goes with the request.
+    RequestOptions options = gemRequest();
+    options.data = engine::Integer::create(m_chosenGrade);
     request(TreasureReplies::kMergeType, mergeParams(0, 0, m_chosenGrade, 0),
-            callfuncO_selector(Synthesis::onekeySynthesisCallBack), gemRequest());
+            callfuncO_selector(Synthesis::onekeySynthesisCallBack), options);
 }
 
 void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
@@ -202,8 +205,9 @@ void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
         toastKey("OneKeysynthsisFalse");
         return;
     }
-    toastKey("OneKeysynthsisSuccess", {std::to_string(m_chosenGrade), std::to_string(merged)});
-    tasks()->removeModelByGemGrade(m_chosenGrade - 1);
+    const int grade = NetReply::dataInt(reply);
+    toastKey("OneKeysynthsisSuccess", {std::to_string(grade), std::to_string(merged)});
+    tasks()->removeModelByGemGrade(grade - 1);
     refresh();
 }
 

@@ -7,7 +7,8 @@
 // Rules:
 // - The merged gem takes the first slot and the second empties; the detail dialog shows it.
 // - One-key synthesis asks first; a reply of no merge says so and changes nothing; otherwise the chosen
-//   gems of the grade below leave the slots.
+//   gems of the grade below the grade sent leave the slots (a grade chosen meanwhile waits for its own).
+// - The gem bag opens for the material its request was for.
 // - While the grade list is open the first slot and the first material button take no touches and no
 //   bag opens for the first material; the list's state is the drop-down's own.
 // Main thread only.
@@ -45,6 +46,8 @@ public:
     void listOpened(bool open);
 
     int getChosenGrade() const { return m_chosenGrade; }
+    // The material the last gem bag request that went was for.
+    int getBagSlot() const { return m_bagSlot; }
     bool isListOpen() const;
     SynthesisDan* getGradeList() const { return m_pDan; }
     XButton* getFirstButton() const { return m_pFirstBtn; }
@@ -53,7 +56,7 @@ public:
     engine::Node* getHelpPlace() const { return m_pHelpPlace; }
 
 protected:
-    bool bagArguments(int& generalId, int& mode, int& generalRow) override;
+    bool bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) override;
     void placeSlots(const NewTreasureModel* record) override;
     bool firstSlotBlocked() const override { return isListOpen(); }
     void dropSlot(int key) override;

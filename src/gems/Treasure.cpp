@@ -18,6 +18,8 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
@@ -30,6 +32,9 @@
 
 namespace {
 constexpr int kStarPlaces = 10;
+// The gem bag request's data: the general a gem goes on and its row.
+constexpr const char* kGeneralKey = "GeneralId";
+constexpr const char* kRowKey = "Row";
 
 } // namespace
 
@@ -295,16 +300,20 @@ void Treasure::toDropTreasure(engine::Object*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(record->getGeneralId()), "GeneralId");
     params->setObject(engine::Integer::create(0), "GemId");
+    // The general goes with the request: another may be selected before the reply.
+    RequestOptions options = gemRequest();
+    options.data = engine::Integer::create(record->getGeneralId());
     request(TreasureReplies::kWearType, params, callfuncO_selector(Treasure::dropNewTreasureCallBack),
-            gemRequest());
+            options);
 }
 
 void Treasure::dropNewTreasureCallBack(engine::Object* reply) {
     logReply(reply);
     closeGemTip();
+    const int generalId = NetReply::dataInt(reply);
     for (engine::Object* o : *m_pRecords) {
         auto* record = static_cast<NewTreasureModel*>(o);
-        if (record->getGeneralId() != m_selectedGeneralId) continue;
+        if (record->getGeneralId() != generalId) continue;
         record->setAddForce(0);
         record->setAddLeader(0);
         record->setAddWit(0);
@@ -323,20 +332,26 @@ void Treasure::dropNewTreasureCallBack(engine::Object* reply) {
         record->setUserId(0);
         AddsortProp();
         updateNameForceProp(m_selectedIndex);
-        emptyFrame(m_pFrame, m_frameSize);
+        // The gem frame is the general's on show: it empties only when that general's gem went.
+        if (record == selectedRecord()) emptyFrame(m_pFrame, m_frameSize);
         return;
     }
 }
 
-bool Treasure::bagArguments(int& generalId, int& mode, int& generalRow) {
-    generalId = m_selectedGeneralId;
+bool Treasure::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
+    // The general the request was for, whichever is selected by now.
+    const engine::Dictionary* general = NetReply::dataAs<engine::Dictionary>(reply);
+    generalId = ReplyNumber::intOf(general, kGeneralKey, ReplyNumber::kId);
     mode = TreasureRules::kModePutOn;
-    generalRow = m_selectedIndex;
-    return true;
+    generalRow = ReplyNumber::intOf(general, kRowKey);
+    return general != nullptr;
 }
 
 void Treasure::mytreasure() {
-    requestGemBag();
+    engine::Dictionary* general = engine::Dictionary::create();
+    general->setObject(engine::Integer::create(m_selectedGeneralId), kGeneralKey);
+    general->setObject(engine::Integer::create(m_selectedIndex), kRowKey);
+    requestGemBag(general);
 }
 
 void Treasure::synthesis() {

@@ -8,8 +8,8 @@
 // - refresh() asks for the slots (16012 {}): the reply stores the cost tables and rebuilds the list, the
 //   property index and the display; a refusal keeps what is shown.
 // - A take-off (16014 {"GeneralId", "GemId": 0}) clears every gem field of the slot (bonuses,
-//   properties, kind, grade, stars, id, wear requirement, refining level, quality); the general's fields
-//   stay.
+//   properties, kind, grade, stars, id, wear requirement, refining level, quality) of the general it was
+//   sent for; the general's fields stay. The gem bag opens for the general its request was for.
 // - A gem of grade 10 cannot go to synthesis ("TresureMaxGrade"); refining takes a gem of grade 2 or
 //   more and refuses the rest ("twoRefined"), a general without a gem too, since there is nothing to
 //   refine.
@@ -72,7 +72,7 @@ public:
     int starCount() const;
 
 protected:
-    bool bagArguments(int& generalId, int& mode, int& generalRow) override;
+    bool bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) override;
 
 private:
     engine::Node* m_pListArea = nullptr;

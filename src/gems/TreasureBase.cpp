@@ -199,9 +199,11 @@ RequestOptions TreasureBase::gemRequest(bool spinner) {
         .refused = callfuncO_selector(TreasureBase::onRefused), .spinner = spinner, .refusalFade = kNoteFade};
 }
 
-void TreasureBase::requestGemBag() {
-    request(TreasureReplies::kBagType, nullptr, callfuncO_selector(TreasureBase::getAwardList),
-            gemRequest(true));
+bool TreasureBase::requestGemBag(engine::Object* data) {
+    RequestOptions options = gemRequest(true);
+    options.data = data;
+    return request(TreasureReplies::kBagType, nullptr, callfuncO_selector(TreasureBase::getAwardList),
+                   options);
 }
 
 void TreasureBase::logReply(engine::Object* reply) {
@@ -231,7 +233,7 @@ void TreasureBase::getAwardList(engine::Object* reply) {
     int generalId = 0;
     int mode = 0;
     int generalRow = 0;
-    if (!bagArguments(generalId, mode, generalRow)) return;
+    if (!bagArguments(reply, generalId, mode, generalRow)) return;
     // The bag takes the gem window's place.
     panels()->close(ViewIds::kTreasure);
     panels()->open(ViewIds::kTreasureLib,

@@ -74,8 +74,10 @@ public:
     // panel, tagged 133, in place of one shown; closeGemTip removes the one shown.
     void showGemTip(const NewTreasureModel* gem, const engine::Point& at, engine::SEL_CallFuncO takeOff);
     void closeGemTip();
-    // Shows the spinner and asks for the gem bag; the reply goes to getAwardList.
-    void requestGemBag();
+    // Shows the spinner and asks for the gem bag for what data names (the page's material or general,
+    // back to bagArguments and bagList with the reply); the reply goes to getAwardList. False when it did
+    // not go.
+    bool requestGemBag(engine::Object* data);
     virtual void getAwardList(engine::Object* reply);
     void onRefused(engine::Object* reply);
 
@@ -85,8 +87,10 @@ public:
     engine::Node* getRoot() const { return m_pRoot; }
 
 protected:
-    // The bag's arguments for this page's request; false: no bag opens this time.
-    virtual bool bagArguments(int& generalId, int& mode, int& generalRow) { return false; }
+    // The bag's arguments for the request this reply answers; false: no bag opens this time.
+    virtual bool bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
+        return false;
+    }
     // The reply the bag is handed as its list, or null for a bag that asks for its list itself.
     virtual engine::Object* bagList(engine::Object* reply);
     // The notes of the gem panels stay on screen longer than the toolkit's toasts: a key's text, and

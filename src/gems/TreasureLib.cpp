@@ -286,32 +286,32 @@ void TreasureLib::sureOrNotTreasure() {
     if (!gem || gem->getGemType() < 1) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(gem->getGemId()), "GemId");
-    if (request(TreasureReplies::kSellType, params, callfuncO_selector(TreasureLib::saleTreasureCallBack),
-                gemRequest()))
-        m_saleGemId = gem->getGemId();
+    // The gem sold goes with the request: the focus, and a sale after this one's time-out, may move on.
+    RequestOptions options = gemRequest();
+    options.data = gem;
+    request(TreasureReplies::kSellType, params, callfuncO_selector(TreasureLib::saleTreasureCallBack),
+            options);
 }
 
 void TreasureLib::saleTreasureCallBack(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<TreasureLib> hold(this);
-    const int gemId = m_saleGemId;
-    m_saleGemId = 0;
-    NewTreasureModel* sold = nullptr;
+    engine::RefPtr<NewTreasureModel> sold(NetReply::dataAs<NewTreasureModel>(reply));
+    if (!sold) return;
+    const int gemId = sold->getGemId();
+    // Paid by the gem sold, even when a newer list no longer holds it.
+    const int amount = TreasureRules::salePrice(sold->getGemGrade());
+    if (amount > 0) {
+        PlayerInfo* player = ::player();
+        const long long copper = static_cast<long long>(player->getCopper()) + amount;
+        player->setCopper(static_cast<int>(std::min<long long>(copper, player->getCopperLimit())));
+        toastKey("youhaveManey", {std::to_string(amount)});
+    }
     for (engine::Object* o : *m_pGems)
         if (static_cast<NewTreasureModel*>(o)->getGemId() == gemId) {
-            sold = static_cast<NewTreasureModel*>(o);
+            m_pGems->removeObject(o);
             break;
         }
-    if (sold) {
-        const int amount = TreasureRules::salePrice(sold->getGemGrade());
-        if (amount > 0) {
-            PlayerInfo* player = ::player();
-            const long long copper = static_cast<long long>(player->getCopper()) + amount;
-            player->setCopper(static_cast<int>(std::min<long long>(copper, player->getCopperLimit())));
-            toastKey("youhaveManey", {std::to_string(amount)});
-        }
-        m_pGems->removeObject(sold);
-    }
     tasks()->removeModelByGemId(gemId);
     m_selectedRow = 0;
     m_selectedKey = 1;

@@ -67,6 +67,7 @@ public:
     void BacktoTreasure();
 
     int getMode() const { return m_mode; }
+    int getGeneralId() const { return m_generalId; }
     int getSelectedKey() const { return m_selectedKey; }
     int getSelectedRow() const { return m_selectedRow; }
     int getSelectedGemId() const { return m_selectedGemId; }
@@ -117,6 +118,5 @@ private:
     int m_generalRow = 0;
     int m_selectedKey = 1;
     int m_mode = 0;
-    int m_saleGemId = 0;
     Leave m_leave;
 };

@@ -49,6 +49,11 @@ constexpr int kPriceTag = 15;
 constexpr int kPropPriceTag = 7;
 constexpr int kCostAbove = 1006;
 constexpr int kCostWithin = 28;
+// A purchase's data: the shop-list entry, its piece (a catalogue or sold record), its cost and its name.
+constexpr const char* kEntryKey = "entry";
+constexpr const char* kPieceKey = "piece";
+constexpr const char* kCostKey = "cost";
+constexpr const char* kNameKey = "name";
 
 RepoGoodsModelList* shop() {
     return Singleton<RepoGoodsModelList>::instance();
@@ -472,6 +477,21 @@ void BlacksmithShopPanel::pointToBuyBtn() {
     task->setButtonPos(point, kGuideBuildType, kGuideHandKind, nullptr);
 }
 
+engine::Dictionary* BlacksmithShopPanel::purchaseOf(int position) {
+    RepoGoodsModel* entry = shop()->getShopInfo(position);
+    if (!entry) return nullptr;
+    engine::Dictionary* purchase = engine::Dictionary::create();
+    purchase->setObject(entry, kEntryKey);
+    EquipModel* piece = nullptr;
+    if (entry->getGoodsType() == 1)
+        piece = position < shop()->getBaseEquipSum() ? shop()->getBaseEquipInfo(position)
+                                                     : shop()->getEquipsInfo(entry->getGoodsId());
+    if (piece) purchase->setObject(piece, kPieceKey);
+    purchase->setObject(engine::Integer::create(priceOf(position)), kCostKey);
+    purchase->setObject(engine::String::create(nameOf(position)), kNameKey);
+    return purchase;
+}
+
 void BlacksmithShopPanel::toClickBuyButton() {
     RepoGoodsModel* entry = shop()->getShopInfo(m_selected);
     if (!entry) return;
@@ -483,7 +503,10 @@ void BlacksmithShopPanel::toClickBuyButton() {
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
-    const RequestOptions options{.shield = m_pShield, .textButton = m_pBuyBtn};
+    // The goods go with the request, priced and named now: the list may be asked again and the
+    // selection moved before the reply.
+    const RequestOptions options{
+        .shield = m_pShield, .textButton = m_pBuyBtn, .data = purchaseOf(m_selected)};
     if (entry->getSaleId() != 0) {
         params->setObject(engine::Integer::create(entry->getSaleId()), "SID");
         request(kBuyBackType, params, callfuncO_selector(BlacksmithShopPanel::onBackgroudBuyEquip), options);
@@ -505,7 +528,8 @@ void BlacksmithShopPanel::showToast(const std::string& key, std::initializer_lis
 
 void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    EquipModel* base = shop()->getBaseEquipInfo(m_selected);
+    engine::Dictionary* purchase = NetReply::dataAs<engine::Dictionary>(reply);
+    auto* base = purchase ? dynamic_cast<EquipModel*>(purchase->objectForKey(kPieceKey)) : nullptr;
     const int id = ReplyNumber::intOf(body, "EquipId");
     if (!base || id <= 0) return;
     EquipModel* owned = copyOf(base);
@@ -513,27 +537,27 @@ void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     owned->setPrice(base->getPrice() / 2);
     Singleton<EquipListModel>::instance()->insertEquipModel(owned);
     bag()->insertEquip(id);
-    const int cost = TableRow::truncate(base->getPrice());
+    const int cost = ReplyNumber::intOf(purchase, kCostKey);
     player()->setCopperSub(cost);
-    showToast("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())});
+    showToast("shopBuyTip", {std::to_string(cost), TableRow(purchase).text(kNameKey)});
     // The copper changed: the shown price takes its colour again.
     const int shown = m_shown;
     m_shown = -1;
     showGoodsInfo(shown);
 }
 
-void BlacksmithShopPanel::onBackgroudBuyEquip(engine::Object*) {
-    RepoGoodsModel* entry = shop()->getShopInfo(m_selected);
+void BlacksmithShopPanel::onBackgroudBuyEquip(engine::Object* reply) {
+    engine::Dictionary* purchase = NetReply::dataAs<engine::Dictionary>(reply);
+    auto* entry = purchase ? dynamic_cast<RepoGoodsModel*>(purchase->objectForKey(kEntryKey)) : nullptr;
     if (!entry) return;
-    const int cost = priceOf(m_selected);
     if (entry->getGoodsType() == 1)
-        if (EquipModel* sold = shop()->getEquipsInfo(entry->getGoodsId())) {
+        if (auto* sold = dynamic_cast<EquipModel*>(purchase->objectForKey(kPieceKey))) {
             Singleton<EquipListModel>::instance()->insertEquipModel(copyOf(sold));
             bag()->insertEquip(static_cast<int>(sold->getEquipId()));
         }
-    const std::string name = nameOf(m_selected);
+    const int cost = ReplyNumber::intOf(purchase, kCostKey);
     player()->setCopperSub(cost);
     askList(false);
-    showToast("shopBuyTip", {std::to_string(cost), name});
+    showToast("shopBuyTip", {std::to_string(cost), TableRow(purchase).text(kNameKey)});
     m_selected = std::max(m_selected - 1, 0);
 }

@@ -16,7 +16,8 @@
 //   (at half its price, the sale value) in the records and the bag, and takes the catalogue price
 //   from the copper; an accepted buy-back stores the shop's record of the piece (equipment) and takes
 //   its cost, asks the list again and moves the selection one back. A refusal shows the server's text
-//   and changes nothing.
+//   and changes nothing. The goods, their piece, cost and name are fixed when the purchase is sent: a
+//   late reply buys those, whatever is selected or listed by then.
 // Main thread only.
 #pragma once
 
@@ -100,6 +101,8 @@ private:
 
     bool initView();
     void askList(bool spinner);
+    // What a purchase of the goods at a position is for, fixed when it is sent (null for no entry).
+    static engine::Dictionary* purchaseOf(int position);
     // A toast, kept as the last one shown.
     void showToast(const std::string& key, std::initializer_list<std::string> values);
     void showEmptyDetails();

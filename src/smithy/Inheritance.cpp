@@ -459,8 +459,12 @@ void Inheritance::callInheritanceBut() {
     params->setObject(Integer::create(picker()->getcost()), "FromCost");
     params->setObject(Integer::create(c->getSource()), "From");
     params->setObject(Integer::create(c->getTar()), "To");
+    // The two pieces go with the request: the boxes may take others before the reply.
+    Dictionary* pieces = Dictionary::create();
+    pieces->setObject(Integer::create(c->getSource()), "From");
+    pieces->setObject(Integer::create(c->getTar()), "To");
     request(kInheritType, params, callfuncO_selector(Inheritance::getServerInfo),
-            {.textButton = m_pInheritBtn, .refusalFade = kToastFade});
+            {.textButton = m_pInheritBtn, .data = pieces, .refusalFade = kToastFade});
 }
 
 void Inheritance::getServerInfo(Object* reply) {
@@ -470,7 +474,9 @@ void Inheritance::getServerInfo(Object* reply) {
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
     if (m_pChuanPicture) m_pChuanPicture->initWithSpriteFrameName("chuan.png");
     if (m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
-    if (!EquipReplyReader::readInheritance(body, c->getSource(), c->getTar()))
+    const Dictionary* pieces = NetReply::dataAs<Dictionary>(reply);
+    if (!EquipReplyReader::readInheritance(body, ReplyNumber::intOf(pieces, "From", ReplyNumber::kId),
+                                           ReplyNumber::intOf(pieces, "To", ReplyNumber::kId)))
         engine::log("Inheritance: the reply lacks a piece's new state");
     const int cost = ReplyNumber::intOf(body, "Cost");
     c->setChuan(false);

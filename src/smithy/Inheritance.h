@@ -10,7 +10,8 @@
 // - The fee is one value: Global::getGoldDiscount of the login's "DivertCost" (gold only; another
 //   currency shows "error"); the label, the gold test and the colour 1006 of a short purse all use it.
 // - 16006 sends "AfterLevel" and "FromCost" as the model computed them, "From" and "To"; the server
-//   checks them. Only "FromInfo" and "ToInfo" change the records; the gold goes down by the reply's
+//   checks them. Only "FromInfo" and "ToInfo" change the records (the two the request named, whatever
+//   the boxes hold by the reply); the gold goes down by the reply's
 //   "Cost"; the choices are cleared and the worn pieces go back to their cells. The button comes back on
 //   any reply or a time-out; a refusal toasts the server's message and changes nothing.
 // - A general id to select first that is not in the roster selects the first general; the strip

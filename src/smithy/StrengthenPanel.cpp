@@ -60,6 +60,8 @@ constexpr int kLogoTag = 1;
 constexpr int kTaskMark = 101;
 constexpr int kGuideStep = 6;
 constexpr int kForgeLockTag = 900;
+// The 0.6 s action that ends a strengthening's gains.
+constexpr int kGainsTag = 601;
 constexpr float kRollSeconds = 0.5f;
 constexpr float kRollTick = 0.1f;
 constexpr float kGainsSeconds = 0.6f;
@@ -338,8 +340,10 @@ void StrengthenPanel::unselectAllCell(int part) {
 
 void StrengthenPanel::updataEquipItem(EquipModel* equip) {
     if (!equip) return;
-    if (EquipCell* cell = getSlotCell(partOfType(equip->getEquipType())))
-        cell->updataCell(static_cast<int>(equip->getEquipId()));
+    // Only the slot that shows the piece: another general's piece of that part stays as it is.
+    const int id = static_cast<int>(equip->getEquipId());
+    if (EquipCell* cell = getSlotCell(partOfType(equip->getEquipType())); cell && cell->getCellValue() == id)
+        cell->updataCell(id);
 }
 
 // --- slot taps and guides ---------------------------------------------------------------------------
@@ -577,10 +581,13 @@ bool StrengthenPanel::startStrengthen(int op) {
     // is refused, unanswered or not sent gives them back.
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(true);
     if (XButton* pressed = op == 1 ? m_pOnceButton : m_pOneKeyButton) pressed->setEnabled(false);
+    // The piece travels with the request: the reply raises it whichever piece is on show by then.
     return request(kStrengthenType, params,
                    op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
                            : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
-                   {.spinner = true, .failed = callfuncO_selector(StrengthenPanel::onStrengthenRefused)});
+                   {.spinner = true,
+                    .data = Integer::create(m_nSelectedEquipId),
+                    .failed = callfuncO_selector(StrengthenPanel::onStrengthenRefused)});
 }
 
 void StrengthenPanel::EquipEvolution() {
@@ -599,7 +606,7 @@ void StrengthenPanel::EquipEvolution() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nSelectedEquipId), "EId");
     request(kEvolveType, params, callfuncO_selector(StrengthenPanel::getMsgEvolution),
-            {.textButton = m_pEvolveButton, .spinner = true});
+            {.textButton = m_pEvolveButton, .spinner = true, .data = Integer::create(m_nSelectedEquipId)});
 }
 
 // --- replies ----------------------------------------------------------------------------------------
@@ -648,25 +655,39 @@ void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {
     }
 }
 
-void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
-    EquipModel* equip = selectedEquip();
+bool StrengthenPanel::afterStrengthen(Dictionary* body, int levels, int equipId) {
+    EquipModel* equip =
+        equipId > 0 ? Singleton<EquipListModel>::instance()->getEquipModelById(equipId) : nullptr;
     Dictionary* cost = TableRow::child(body, "Cost");
     spend(TableRow::child(cost, "Item"));
     spend(TableRow::child(cost, "Coin"));
+    if (!equip || equipId != m_nSelectedEquipId) {
+        // Another piece is on show: the strengthened one changes in its record and its slot, without
+        // the gains' roll; the panel is given back unless another strengthening holds it.
+        if (equip) raise(equip, levels, TableRow::child(body, "SuitPro"));
+        updataEquipItem(equip);
+        if (!isRequestPending() && !getActionByTag(kGainsTag)) givePanelBack();
+        return false;
+    }
     if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(true);
-    if (!equip) return;
-    const int type = equip->getEquipType();
-    showStrengthenValue(levels, type);
+    showStrengthenValue(levels, equip->getEquipType());
     m_fRollElapsed = 0;
     m_nRollTicks = 0;
     schedule(schedule_selector(StrengthenPanel::updataChangeDigital), kRollTick);
-    runAction(Sequence::create(
+    Action* gains = Sequence::create(
         DelayTime::create(kGainsSeconds),
         CallFuncNAction::create(this, callfuncN_selector(StrengthenPanel::showStrengthenUpdataValue)),
-        nullptr));
+        nullptr);
+    gains->setTag(kGainsTag);
+    runAction(gains);
+    raise(equip, levels, TableRow::child(body, "SuitPro"));
+    return true;
+}
+
+void StrengthenPanel::raise(EquipModel* equip, int levels, Dictionary* suitPro) {
     equip->setStrengthenLv(ReplyNumber::add(equip->getStrengthenLv(), levels));
-    applySuitPro(equip, TableRow::child(body, "SuitPro"));
-    if (EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(type))) {
+    applySuitPro(equip, suitPro);
+    if (EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()))) {
         equip->setAddForce(ReplyNumber::multiply(config->getGrowForce(), levels));
         equip->setAddWit(ReplyNumber::multiply(config->getGrowWit(), levels));
         equip->setAddLeader(ReplyNumber::multiply(config->getGrowLeader(), levels));
@@ -677,9 +698,18 @@ void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
     }
 }
 
+void StrengthenPanel::givePanelBack() {
+    if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
+    if (m_pOnceButton) m_pOnceButton->setEnabled(m_state == DisplayState::Strengthen);
+    if (m_state == DisplayState::Strengthen)
+        setOneKeyState();
+    else if (m_pOneKeyButton)
+        m_pOneKeyButton->setEnabled(false);
+}
+
 void StrengthenPanel::onStrengthenEquip(Object* reply) {
     Singleton<MusicController>::instance()->playEffect(23);
-    afterStrengthen(NetReply::body(reply), 1);
+    if (!afterStrengthen(NetReply::body(reply), 1, NetReply::dataInt(reply))) return;
     m_bKeepEquipSelection = true;
     if (EquipModel* equip = selectedEquip()) unselectAllCell(partOfType(equip->getEquipType()));
 }
@@ -691,7 +721,7 @@ void StrengthenPanel::onStrengthenEquipS(Object* reply) {
         guide()->updateNewTask(kGuideStep + 1, 0);
         guide()->PointCloseButton(150, 7, 68);
     }
-    afterStrengthen(NetReply::body(reply), global()->getOneKeyStrengthenTimes());
+    afterStrengthen(NetReply::body(reply), global()->getOneKeyStrengthenTimes(), NetReply::dataInt(reply));
 }
 
 void StrengthenPanel::onStrengthenRefused(Object* reply) {
@@ -699,15 +729,15 @@ void StrengthenPanel::onStrengthenRefused(Object* reply) {
     // only gives the panel back, for another try.
     const bool answered = !RequestDesk::isStandIn(reply);
     if (answered) Singleton<MusicController>::instance()->playEffect(23);
-    if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
-    if (m_pOnceButton) m_pOnceButton->setEnabled(true);
-    setOneKeyState();
+    givePanelBack();
     if (answered && guide()->getNewTaskProcessid() == kGuideStep) guide()->updateNewTask(0, 0);
 }
 
 void StrengthenPanel::getMsgEvolution(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    EquipModel* equip = selectedEquip();
+    const int equipId = NetReply::dataInt(reply);
+    EquipModel* equip =
+        equipId > 0 ? Singleton<EquipListModel>::instance()->getEquipModelById(equipId) : nullptr;
     const int newType = ReplyNumber::intOf(body, "EquipType");
     GoodsConfig* goods = ::goods();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(newType));
@@ -740,12 +770,14 @@ void StrengthenPanel::getMsgEvolution(Object* reply) {
     addUntil(equip, config->getAddAttack(), &EquipModel::getAddAttack, &EquipModel::setAddAttack);
     addUntil(equip, config->getAddLift(), &EquipModel::getAddLife, &EquipModel::setAddLife);
     addUntil(equip, config->getAddDefense(), &EquipModel::getAddDefense, &EquipModel::setAddDefense);
+    // The shown general's slots are drawn again (the evolved piece among them when it is theirs); the
+    // piece on show keeps its mark.
     m_bKeepEquipSelection = true;
     if (GeneralModel* general = generalAt(global()->getSelectGenInfo())) {
         showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
         updataEquipInfoByGeneralModel(general, 0);
     }
-    unselectAllCell(config->getEquipPart());
+    if (EquipModel* shown = selectedEquip()) unselectAllCell(partOfType(shown->getEquipType()));
 }
 
 void StrengthenPanel::removeEvotionAnima() {

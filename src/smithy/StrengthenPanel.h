@@ -18,6 +18,8 @@
 //   "StrengthenLimit" >= level + N, the same rule that enables its button.
 // - Only a reply with "flag" 1 changes anything. Every key of "SuitPro" is stored on the piece; a skill
 //   id of 1 or more also shows "EquipProperty" with its description.
+// - A reply acts on the piece its request was sent for, late or not. When another piece is on show by
+//   then, that piece's record and slot change without the roll, and the panel is given back.
 // - After a strengthen the gains roll for 0.5 s in steps of the measured tick (steps = 0.5 / dt, at
 //   least 1); meanwhile the panel's shield and Global's top layer take the touches, until 0.6 s.
 // - Display states from the level L and the limit S: strengthening (L < S, L <= 298), evolution
@@ -194,7 +196,12 @@ private:
     bool costsPayable(const Cost& first, const Cost& second, engine::SEL_CallFunc retry);
     int heldGoods(int goodsId) const;
     bool startStrengthen(int op);
-    void afterStrengthen(engine::Dictionary* body, int levels);
+    // An accepted strengthening of equipId (the request's piece): true when that piece is on show and
+    // its gains roll.
+    bool afterStrengthen(engine::Dictionary* body, int levels, int equipId);
+    void raise(EquipModel* equip, int levels, engine::Dictionary* suitPro);
+    // The shield off and the buttons as the piece on show allows.
+    void givePanelBack();
     void applySuitPro(EquipModel* equip, engine::Dictionary* suitPro);
     void spend(engine::Dictionary* amounts);
     void showCostLine(int line, const Cost& cost);

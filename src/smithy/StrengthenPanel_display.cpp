@@ -429,12 +429,7 @@ void StrengthenPanel::showStrengthenUpdataValue(Node* sender) {
     if (sender) sender->stopAllActions();
     initArrows();
     updataEquipItem(selectedEquip());
-    if (m_pOnceButton) m_pOnceButton->setEnabled(m_state == DisplayState::Strengthen);
-    if (m_state == DisplayState::Strengthen)
-        setOneKeyState();
-    else if (m_pOneKeyButton)
-        m_pOneKeyButton->setEnabled(false);
-    if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
+    givePanelBack();
     if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
 }
 

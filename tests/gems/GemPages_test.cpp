@@ -15,7 +15,11 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "gems/GemCostTables.h"
+#include "gems/GemsViewIds.h"
 #include "gems/NewTreasureDialog.h"
 #include "gems/Refined.h"
 #include "gems/Synthesis.h"
@@ -42,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -78,11 +83,7 @@ protected:
         loadCosts();
     }
     void loadCosts() {
-        ReplyProbe slots;
-        Singleton<CitySocket>::instance()->sendWithType(
-            TreasureReplies::kSlotsType, &slots, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
-        TreasureReplies::readSlots(slots.last());
+        ASSERT_TRUE(loadGemCostTables([this](const std::function<bool()>& pred) { return pumpUntil(pred); }));
     }
     TaskIndexController* registry() { return tasks(); }
     // A record of the peer's gem, as the gem bag leaves it in the registry.
@@ -102,6 +103,43 @@ protected:
     static std::string lastToast() {
         auto toasts = runningToasts();
         return toasts.empty() ? std::string() : toasts.back()->getText();
+    }
+    // The grade list opened, the row of a grade chosen, the list folded: as the player chooses it.
+    static void chooseGrade(Synthesis* page, int grade) {
+        SynthesisDan* list = page->getGradeList();
+        ASSERT_NE(list, nullptr);
+        list->roundin(nullptr);
+        const int row = 10 - grade;
+        list->getGradeTable()->offsetByIndex(row, false);
+        engine::TableViewCell* cell = list->getGradeTable()->cellAtIndex(static_cast<unsigned>(row));
+        ASSERT_NE(cell, nullptr) << grade;
+        list->TableListCellWithSelected(cell, row);
+        list->openUp(nullptr);
+        ASSERT_EQ(page->getChosenGrade(), grade);
+    }
+    static NewTreasureModel* slotOf(Treasure* page, int generalId) {
+        for (engine::Object* o : *page->getRecords())
+            if (static_cast<NewTreasureModel*>(o)->getGeneralId() == generalId)
+                return static_cast<NewTreasureModel*>(o);
+        return nullptr;
+    }
+    // Holds the replies, runs send until one more request of type reached the peer, runs moveNow while
+    // it is out and, for a late answer, moveLater after its time-out; then answers it.
+    void answerAfterMoves(long long type, const std::function<void()>& send,
+                          const std::function<void()>& moveNow, bool late,
+                          const std::function<void()>& moveLater) {
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        send();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        moveNow();
+        if (late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            moveLater();
+        }
+        game.holdReplies(false);
+        EXPECT_GE(game.releaseHeld(), 1u);
+        settle();
     }
     engine::Layer* guide = nullptr;
 };
@@ -260,6 +298,125 @@ TEST_F(GemPagesTest, ATakeOffClearsTheSlotAndRefusalsChangeNothing) {
     EXPECT_FALSE(page->getPicture()->isVisible());
 }
 
+// A take-off empties the slot of the general it was sent for. The selection moves to another general
+// while it is out, and for a late answer again after its time-out; the reply still takes that general's
+// gem off and no other; a refusal takes none off.
+TEST_F(GemPagesTest, ATakeOffEmptiesTheSlotOfTheGeneralItWasSentFor) {
+    const struct {
+        const char* name;
+        bool late, refused;
+    } cases[] = {{"answered", false, false}, {"answered late", true, false}, {"refused", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.gems().setGems({{.id = 1, .type = 3, .grade = 3, .general = 11},
+                             {.id = 4, .type = 6, .grade = 1, .general = 12}});
+        if (c.refused)
+            game.refuseWith(TreasureReplies::kWearType, 2, R"({"-16014009":"Not now"})");
+        else
+            game.clearScript(TreasureReplies::kWearType);
+        // Rows: 13 (in the formation), 12 (assisting), 11.
+        Treasure* page = add(Treasure::create(2));
+        page->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return page->getRecords()->count() == 3; }));
+        ASSERT_EQ(page->getSelectedGeneralId(), 11);
+        auto select = [page](int row) {
+            page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(static_cast<unsigned>(row)),
+                                            row);
+        };
+        answerAfterMoves(
+            TreasureReplies::kWearType, [&] { page->toDropTreasure(nullptr); }, [&] { select(1); }, c.late,
+            [&] { select(0); });
+        EXPECT_EQ(game.messagesOfType(TreasureReplies::kWearType).back().paraNumber("GeneralId"), 11);
+        EXPECT_EQ(page->getSelectedGeneralId(), c.late ? 13 : 12);
+        EXPECT_EQ(slotOf(page, 11)->getGemId(), c.refused ? 1 : 0);
+        EXPECT_EQ(slotOf(page, 12)->getGemId(), 4);
+        EXPECT_EQ(slotOf(page, 12)->getGemGrade(), 1);
+        EXPECT_EQ(game.gems().gem(4)->general, 12);
+        // The general on show shows its own gem, in its own frame.
+        EXPECT_EQ(page->getNameGroup()->isVisible(), !c.late);
+        EXPECT_EQ(
+            page->getFrame()->getSpriteFrame() ==
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("equip_Unselected.png"),
+            c.late);
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+// The gem bag opens for what its request was for: the synthesis material, the refining slot or the gem
+// window's general of the press, though the other button was pressed while it was out (turned away) and,
+// for a late answer, another request went after its time-out and was answered first.
+TEST_F(GemPagesTest, TheGemBagOpensForWhatItsRequestWasFor) {
+    enum class Page { Synthesis, Refined, Treasure };
+    const struct {
+        const char* name;
+        Page page;
+        bool late;
+        int mode, generalId;
+    } cases[] = {{"synthesis", Page::Synthesis, false, TreasureRules::kModeFirst, 0},
+                 {"synthesis, late", Page::Synthesis, true, TreasureRules::kModeFirst, 0},
+                 {"refining", Page::Refined, false, TreasureRules::kModeMain, 0},
+                 {"refining, late", Page::Refined, true, TreasureRules::kModeMain, 0},
+                 {"my gems", Page::Treasure, false, TreasureRules::kModePutOn, 11},
+                 {"my gems, late", Page::Treasure, true, TreasureRules::kModePutOn, 11}};
+    auto main = gemOf(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(main.get(), 3);
+        std::function<void()> first, other;
+        BaseView* page = nullptr;
+        if (c.page == Page::Synthesis) {
+            Synthesis* s = add(Synthesis::create());
+            first = [s] { s->selectLib1(); };
+            other = [s] { s->selectLib2(); };
+            page = s;
+        } else if (c.page == Page::Refined) {
+            Refined* r = add(Refined::create(0));
+            first = [r] { r->selectLib1(); };
+            other = [r] { r->selectLib2(); };
+            page = r;
+        } else {
+            Treasure* t = add(Treasure::create(2));
+            t->refresh();
+            ASSERT_TRUE(pumpUntil([&] { return t->getRecords()->count() == 3 && !t->isRequestPending(); }));
+            ASSERT_EQ(t->getSelectedGeneralId(), 11);
+            first = [t] { t->mytreasure(); };
+            // Another general, then the bag asked for it.
+            other = [t] {
+                t->TableListCellWithSelected(t->getGeneralTable()->cellAtIndex(1), 1);
+                t->mytreasure();
+            };
+            page = t;
+        }
+        const std::size_t sent = game.countOf(TreasureReplies::kBagType);
+        game.holdReplies(true);
+        first();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kBagType) == sent + 1; }));
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            // The other request goes and is answered before the late one (a material's bag then asks
+            // for its list itself).
+            game.holdReplies(false);
+            other();
+            ASSERT_TRUE(pumpUntil([&] {
+                return game.countOf(TreasureReplies::kBagType) >= sent + 2 && !page->isRequestPending();
+            }));
+        } else {
+            other();
+            game.holdReplies(false);
+            EXPECT_EQ(game.countOf(TreasureReplies::kBagType), sent + 1);
+        }
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        auto* bag = dynamic_cast<TreasureLib*>(panels()->getPanelById(ViewIds::kTreasureLib));
+        ASSERT_NE(bag, nullptr);
+        EXPECT_EQ(bag->getMode(), c.mode);
+        EXPECT_EQ(bag->getGeneralId(), c.generalId);
+        panels()->removeAllView();
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(GemPagesTest, HandingTheGemToSynthesisAndRefining) {
     Treasure* page = add(Treasure::create(1));
     page->refresh();
@@ -370,6 +527,50 @@ TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {
     EXPECT_EQ(lastToast(), page->text("OneKeysynthsisFalse"));
 }
 
+// One-key synthesis shows no spinner, so the grade list stays in the player's hands while it is out. The
+// reply names the grade sent and drops the chosen gems of the grade below that one, whatever grade is
+// chosen while it is out and again after its time-out; a refusal drops none.
+TEST_F(GemPagesTest, OneKeySynthesisActsOnTheGradeSentWhateverGradeIsChosenSince) {
+    const struct {
+        const char* name;
+        bool late, refused;
+    } cases[] = {{"answered", false, false}, {"answered late", true, false}, {"refused late", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Gems 2 and 3 are the one pair of grade 3.
+        game.gems().setGems({{.id = 2, .type = 3, .grade = 3},
+                             {.id = 3, .type = 3, .grade = 3},
+                             {.id = 5, .type = 6, .grade = 5}});
+        auto a = gemOf(2); // grade 3
+        auto b = gemOf(5); // grade 5
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(a.get(), 1);
+        registry()->updateTreasureDic(b.get(), 4);
+        if (c.refused)
+            game.refuseWith(TreasureReplies::kMergeType, 2, R"({"-16013001":"Busy"})");
+        else
+            game.clearScript(TreasureReplies::kMergeType);
+        Synthesis* page = add(Synthesis::create());
+        chooseGrade(page, 4);
+        answerAfterMoves(
+            TreasureReplies::kMergeType, [&] { page->onkeysynthesisSendData(); },
+            [&] { chooseGrade(page, 6); }, c.late, [&] { chooseGrade(page, 8); });
+        EXPECT_EQ(game.messagesOfType(TreasureReplies::kMergeType).back().paraNumber("MerageGrade"), 4);
+        if (c.refused) {
+            EXPECT_EQ(lastToast(), "Busy");
+            EXPECT_EQ(registry()->getTreasureModel(1), a.get());
+        } else {
+            EXPECT_EQ(lastToast(), page->text("OneKeysynthsisSuccess", {"4", "1"}));
+            EXPECT_EQ(registry()->getTreasureModel(1), nullptr);
+        }
+        // The gem of grade 5 is not of the grade below any grade sent.
+        EXPECT_EQ(registry()->getTreasureModel(4), b.get());
+        EXPECT_EQ(page->getChosenGrade(), c.late ? 8 : 6);
+        EXPECT_FALSE(page->isRequestPending());
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(GemPagesTest, TheGradeListRunsFromTenToTwo) {
     Synthesis* page = add(Synthesis::create());
     SynthesisDan* list = page->getGradeList();
@@ -469,6 +670,63 @@ TEST_F(GemPagesTest, RefiningPreviewCostAndRefining) {
     EXPECT_EQ(page->getDisplayKey(), 3);
     EXPECT_FALSE(game.gems().gem(2).has_value());
     EXPECT_NE(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+}
+
+// A refining is charged the cost shown when it was sent. Another main gem (as the gem bag leaves one)
+// changes the cost shown while it is out; for a late answer a second refining goes after its time-out at
+// that other cost; each reply takes its own refining's cost, once. A refusal takes nothing.
+TEST_F(GemPagesTest, ARefiningIsChargedItsOwnCostLateOrNot) {
+    const struct {
+        const char* name;
+        bool late, refused;
+        int scoin, mainGem, refined5, refined7;
+    } cases[] = {{"answered", false, false, 500, 5, 1, 0},
+                 {"late, then another refining", true, false, 200, 7, 1, 1},
+                 {"refused", false, true, 1000, 7, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Main gems 5 (grade 5: 500 Scoin) and 7 (grade 3: 300), materials 2 and 8.
+        game.gems().setGems({{.id = 5, .type = 6, .grade = 5, .props = {108}},
+                             {.id = 2, .type = 3, .grade = 3, .props = {103}},
+                             {.id = 7, .type = 4, .grade = 3, .props = {205}},
+                             {.id = 8, .type = 2, .grade = 2, .props = {201}}});
+        auto main5 = gemOf(5);
+        auto main7 = gemOf(7);
+        auto material2 = gemOf(2);
+        auto material8 = gemOf(8);
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(main5.get(), 3);
+        registry()->updateTreasureDic(material2.get(), 4);
+        player()->setScoin(1000);
+        if (c.refused)
+            game.refuseWith(TreasureReplies::kMergeType, 2, R"({"-16013001":"Busy"})");
+        else
+            game.clearScript(TreasureReplies::kMergeType);
+        Refined* page = add(Refined::create(0));
+        page->refresh();
+        ASSERT_EQ(page->getCost(), 500);
+        answerAfterMoves(
+            TreasureReplies::kMergeType, [&] { page->refined(); },
+            [&] {
+                registry()->updateTreasureDic(main7.get(), 3);
+                page->refresh();
+                ASSERT_EQ(page->getCost(), 300);
+            },
+            c.late,
+            [&] {
+                registry()->updateTreasureDic(material8.get(), 4);
+                page->refresh();
+                page->refined();
+                ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kMergeType) == 2; }));
+            });
+        EXPECT_EQ(player()->getScoin(), c.scoin);
+        EXPECT_EQ(game.gems().gem(5)->refine, c.refined5);
+        EXPECT_EQ(game.gems().gem(7)->refine, c.refined7);
+        ASSERT_NE(registry()->getTreasureModel(3), nullptr);
+        EXPECT_EQ(registry()->getTreasureModel(3)->getGemId(), c.mainGem);
+        EXPECT_FALSE(page->isRequestPending());
+        page->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(GemPagesTest, AutoSelectCyclesThroughTheCandidates) {

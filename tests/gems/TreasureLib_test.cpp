@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
+#include "gems/GemCostTables.h"
 #include "gems/TreasureLibCell.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -40,6 +42,10 @@ protected:
         game.gems().setGenerals({{.id = 11, .type = 101, .level = 20, .advance = 1}});
     }
     TaskIndexController* registry() { return tasks(); }
+    // The sale table of the slots reply: copper 50 a grade.
+    void loadSaleTable() {
+        ASSERT_TRUE(loadGemCostTables([this](const std::function<bool()>& pred) { return pumpUntil(pred); }));
+    }
     TreasureLib* open(int generalId, int mode, std::size_t expected) {
         TreasureLib* bag = TreasureLib::create(generalId, mode, 3);
         EXPECT_NE(bag, nullptr);
@@ -175,12 +181,7 @@ TEST_F(TreasureLibTest, ARowInAHiddenNodeClaimsNoTouch) {
 
 TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
     game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
-    // The sale table of the slots reply: copper 50 a grade.
-    ReplyProbe slots;
-    Singleton<CitySocket>::instance()->sendWithType(
-        TreasureReplies::kSlotsType, &slots, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
-    TreasureReplies::readSlots(slots.last());
+    loadSaleTable();
     player()->setCopper(1000);
     auto chosen = held(1, 2, 4);
     registry()->updateTreasureDic(chosen.get(), 1);
@@ -215,6 +216,59 @@ TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
     EXPECT_FALSE(bag->getSecondButton()->getEnabled());
     EXPECT_EQ(bag->getGemTable()->getRowNumber(), 0);
     EXPECT_EQ(bag->getPropTable()->getRowNumber(), 0);
+}
+
+// A sale removes and pays for the gem it was sent for. The focus moves while it is out; for a late answer
+// a second sale goes after its time-out and is answered after it; each reply removes its own gem and
+// pays its own price, once. A refusal removes nothing and pays nothing.
+TEST_F(TreasureLibTest, EachSaleRemovesAndPaysForItsOwnGem) {
+    const struct {
+        const char* name;
+        bool late, refused;
+        std::vector<int> left;
+        int copper;
+    } cases[] = {{"answered", false, false, {2, 3}, 1200},
+                 {"late, then another sale", true, false, {3}, 1350},
+                 {"refused", false, true, {1, 2, 3}, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Gem 1 (grade 4) sells for 200 copper, gem 2 (grade 3) for 150.
+        game.gems().setGems({{.id = 1, .type = 2, .grade = 4},
+                             {.id = 2, .type = 2, .grade = 3},
+                             {.id = 3, .type = 2, .grade = 2}});
+        loadSaleTable();
+        player()->setCopper(1000);
+        registry()->updateTreasureDic(nullptr, 0);
+        auto chosen1 = held(1, 2, 4);
+        auto chosen2 = held(2, 2, 3);
+        registry()->updateTreasureDic(chosen1.get(), 1);
+        registry()->updateTreasureDic(chosen2.get(), 2);
+        if (c.refused)
+            game.refuseWith(TreasureReplies::kSellType, 2, R"({"-16016001":"No"})");
+        else
+            game.clearScript(TreasureReplies::kSellType);
+        TreasureLib* bag = open(0, 2, 3);
+        ASSERT_EQ(bag->getSelectedGemId(), 1);
+        const std::size_t sent = game.countOf(TreasureReplies::kSellType);
+        game.holdReplies(true);
+        bag->sureOrNotTreasure();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kSellType) == sent + 1; }));
+        focus(bag, 2);
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            bag->sureOrNotTreasure();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kSellType) == sent + 2; }));
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), c.late ? 2u : 1u);
+        settle();
+        EXPECT_EQ(listed(bag), c.left);
+        EXPECT_EQ(player()->getCopper(), c.copper);
+        EXPECT_EQ(registry()->getTreasureModel(1) == nullptr, !c.refused);
+        EXPECT_EQ(registry()->getTreasureModel(2) == nullptr, c.late);
+        EXPECT_FALSE(bag->isRequestPending());
+        bag->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(TreasureLibTest, AnEmptyBagReplyEmptiesTheGrid) {

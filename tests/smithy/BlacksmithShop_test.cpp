@@ -1,6 +1,8 @@
 // The blacksmith shop over loopback: its list (16005), a catalogue purchase (16002) and a buy-back
 // (16003), accepted and refused, with the records, the bag and the copper after.
 #include "config/GoodsConfig.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "core/model/RepoGoodsModel.h"
 #include "core/model/RepoGoodsModelList.h"
 #include "engine/Array.h"
@@ -25,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,25 @@ protected:
                    Singleton<RepoGoodsModelList>::instance()->getShopCount() > 0;
         }));
         return shop;
+    }
+    // The types of the pieces owned, in id order.
+    static std::vector<int> ownedTypes() {
+        std::map<int, int> byId;
+        for (engine::DictElement* e : *equips()->getAllEquipInfo())
+            if (auto* piece = dynamic_cast<EquipModel*>(e->getObject()))
+                byId[static_cast<int>(piece->getEquipId())] = piece->getEquipType();
+        std::vector<int> types;
+        for (auto [id, type] : byId)
+            types.push_back(type);
+        return types;
+    }
+    static void forgetOwned() {
+        std::vector<int> ids;
+        for (engine::DictElement* e : *equips()->getAllEquipInfo())
+            if (auto* piece = dynamic_cast<EquipModel*>(e->getObject()))
+                ids.push_back(static_cast<int>(piece->getEquipId()));
+        for (int id : ids)
+            equips()->removeEquipModelById(id);
     }
     void sellOnePiece() {
         Piece sold = piece(71, 1003);
@@ -294,6 +317,66 @@ TEST_F(BlacksmithShopTest, ThePurchaseHoldsTheButtonAndTheShieldUntilItsReply) {
     shop->showGoodsInfo(1);
     shop->showGoodsInfo(0);
     EXPECT_TRUE(colouredAs(shop->labelA(15), 1006));
+}
+
+// A purchase buys the goods selected when it was sent. The selection moves while it is out, and for a
+// late answer again after its time-out; the reply then stores that piece and takes its price, and no
+// other; a refusal stores nothing and takes nothing, and the buy button works again.
+TEST_F(BlacksmithShopTest, AReplyBuysTheGoodsItsRequestWasForWhereverTheSelectionWent) {
+    // Positions: 0 catalogue 1001 and 1 catalogue 1002 (200 copper each), 2 the sold piece 71 (1003, 150).
+    const struct {
+        const char* name;
+        int bought, movedTo, movedLaterTo;
+        bool refused;
+        std::vector<int> owned;
+        int copper;
+    } cases[] = {
+        {"catalogue", 0, 1, -1, false, {1001}, 4800},    {"catalogue, late", 0, 1, 2, false, {1001}, 4800},
+        {"buy-back", 2, 0, -1, false, {1003}, 4850},     {"buy-back, late", 2, 0, 1, false, {1003}, 4850},
+        {"catalogue refused", 0, 1, -1, true, {}, 5000}, {"buy-back refused, late", 2, 1, 0, true, {}, 5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetOwned();
+        own({});
+        player()->setCopper(5000);
+        game.equip().setPurse(1000, 5000);
+        sellOnePiece();
+        const long long type =
+            c.bought == 2 ? BlacksmithShopPanel::kBuyBackType : BlacksmithShopPanel::kBuyType;
+        if (c.refused)
+            game.refuse(type, R"({"-16002009":"Closed"})");
+        else
+            game.clearScript(type);
+        BlacksmithShopPanel* shop = openShop();
+        ASSERT_TRUE(pumpUntil([&] {
+            return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3 &&
+                   !shop->isRequestPending();
+        }));
+        shop->showGoodsInfo(c.bought);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        shop->toClickBuyButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        shop->showGoodsInfo(c.movedTo);
+        if (c.movedLaterTo >= 0) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            shop->showGoodsInfo(c.movedLaterTo);
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_EQ(ownedTypes(), c.owned);
+        EXPECT_EQ(player()->getCopper(), c.copper);
+        if (!c.refused) {
+            const std::string name = texts()->getEquipNameByType(c.owned[0]);
+            EXPECT_NE(shop->getLastToast().find(name), std::string::npos) << shop->getLastToast();
+            EXPECT_NE(shop->getLastToast().find(std::to_string(5000 - c.copper)), std::string::npos);
+        }
+        EXPECT_EQ(inBag(71, 1), c.owned == std::vector<int>{1003});
+        EXPECT_TRUE(shop->getBuyButton()->getEnabled());
+        EXPECT_FALSE(shop->getShield()->isTouchEnabled());
+        shop->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(BlacksmithShopTest, ABuyBackOfPropsNamesTheCountAndStepsTheSelectionBack) {

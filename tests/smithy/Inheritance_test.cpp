@@ -413,6 +413,69 @@ TEST_F(InheritanceTest, LevelsAreInheritedOverLoopbackFromTwoWornPieces) {
     EXPECT_EQ(model()->getUpdateDate1ID(), -1);
 }
 
+// An inheritance changes the two pieces it was sent for. Other pieces go into the boxes while it is out,
+// and for a late answer again after its time-out; the reply still moves the levels from the pieces sent,
+// and no other piece changes; a refusal changes none, and every piece is back in its slot after.
+TEST_F(InheritanceTest, AReplyChangesThePiecesItsRequestNamedWhateverTheBoxesHoldBy) {
+    const struct {
+        const char* name;
+        bool late, refused;
+        int level51, level52, gold;
+    } cases[] = {{"answered", false, false, 0, 3, 910},
+                 {"answered late", true, false, 0, 3, 910},
+                 {"refused", false, true, 3, 0, 1000},
+                 {"refused late", true, true, 3, 0, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // General 11 wears 51 (helmet, +3), 52 (armour, +0), 53 (weapon, +2) and 58 (sash, +1).
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11), piece(53, 1003, 11, {0, 0, 0}, 2),
+                piece(58, 1004, 11, {0, 0, 0}, 1)},
+               {general(11, 101, {51, 52, 53, 58, 0, 0})});
+        player()->setGold(1000);
+        game.equip().setPurse(1000, 5000);
+        if (c.refused)
+            game.refuse(Inheritance::kInheritType, R"({"-16006009":"Not now"})");
+        else
+            game.clearScript(Inheritance::kInheritType);
+        Inheritance* panel = open();
+        ASSERT_NE(panel, nullptr);
+        drag(panel->getSlotCell(1), panel->getChuanBox());
+        drag(panel->getSlotCell(2), panel->getChengBox());
+        ASSERT_TRUE(panel->getInheritButton()->getEnabled());
+        const std::size_t sent = game.countOf(Inheritance::kInheritType);
+        game.holdReplies(true);
+        panel->callInheritanceBut();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(Inheritance::kInheritType) == sent + 1; }));
+        drag(panel->getSlotCell(3), panel->getChuanBox());
+        ASSERT_EQ(choice()->getSource(), 53);
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            drag(panel->getSlotCell(4), panel->getChengBox());
+            ASSERT_EQ(choice()->getTar(), 58);
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_EQ(record(51)->getStrengthenLv(), c.level51);
+        EXPECT_EQ(record(52)->getStrengthenLv(), c.level52);
+        EXPECT_EQ(record(53)->getStrengthenLv(), 2);
+        EXPECT_EQ(record(58)->getStrengthenLv(), 1);
+        EXPECT_EQ(player()->getGold(), c.gold);
+        // Accepted: every piece is back in its slot, the receiving one with its new level and those moved
+        // meanwhile with theirs. Refused: the boxes keep what they hold.
+        if (!c.refused) {
+            EXPECT_EQ(panel->getSlotCell(2)->getEquipId(), 52);
+            EXPECT_EQ(textOf(panel->getSlotCell(2)->getstrengthenTxt()), "3");
+            EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 53);
+            EXPECT_EQ(textOf(panel->getSlotCell(3)->getstrengthenTxt()), "2");
+        } else {
+            EXPECT_TRUE(choice()->getChuan());
+            EXPECT_EQ(choice()->getSource(), 53);
+        }
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
     wornPair();
     Inheritance* panel = open();

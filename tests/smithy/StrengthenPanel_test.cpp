@@ -314,6 +314,89 @@ TEST_F(StrengthenPanelTest, AnUnansweredOrUnsentStrengthenGivesThePanelBack) {
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
 }
 
+// Each request acts on the piece it was sent for. The selection moves while it is out, and for a late
+// answer again after its time-out; the reply then raises (or evolves) that piece, whose slot shows it,
+// and no other; a refusal changes neither, and the panel is the player's again in every case.
+TEST_F(StrengthenPanelTest, AReplyActsOnThePieceItsRequestWasForWhereverTheSelectionWent) {
+    enum class Press { Once, OneKey, Evolve };
+    const struct {
+        const char* name;
+        Press press;
+        bool late;
+        bool refused;
+        int level41, type41, copper;
+    } cases[] = {{"once", Press::Once, false, false, 1, 1001, 4950},
+                 {"once, late", Press::Once, true, false, 1, 1001, 4950},
+                 {"one key", Press::OneKey, false, false, 10, 1001, 2250},
+                 {"one key, late", Press::OneKey, true, false, 10, 1001, 2250},
+                 {"evolve", Press::Evolve, false, false, 0, 1101, 4000},
+                 {"evolve, late", Press::Evolve, true, false, 0, 1101, 4000},
+                 {"once refused", Press::Once, false, true, 0, 1001, 5000},
+                 {"evolve refused, late", Press::Evolve, true, true, 10, 1001, 5000}};
+    // General 11 also wears 43, an armour (type 1002).
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        CJsonReader::CJsonToObjectHaveInt(R"([{"GeneralId":"11","GeneralType":"101","HelmetId":"41",)"
+                                          R"("WeaponId":"42","ArmourId":"43"}])")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each piece at its limit for the evolution (10, 20 and 10), else at level 0.
+        const bool evolve = c.press == Press::Evolve;
+        Piece a = piece(41, 1001, 11, {0, 0, 0}, evolve ? 10 : 0);
+        a.force = 100;
+        own({a, piece(42, 1003, 11, {0, 0, 0}, evolve ? 20 : 0),
+             piece(43, 1002, 11, {0, 0, 0}, evolve ? 10 : 0)},
+            {{1716, 5}});
+        engine::Dictionary* counts = engine::Dictionary::create();
+        counts->setObject(engine::String::create("5"), "1716");
+        Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+        player()->setCopper(5000);
+        game.equip().setPurse(1000, 5000);
+        const long long type = evolve ? StrengthenPanel::kEvolveType : StrengthenPanel::kStrengthenType;
+        if (c.refused)
+            game.refuse(type, R"({"-16008009":"Not now"})");
+        else
+            game.clearScript(type);
+        StrengthenPanel* page = open(41);
+        ASSERT_EQ(page->getSelectedEquipId(), 41);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        if (c.press == Press::Once) page->toStrengthenEquip();
+        if (c.press == Press::OneKey) page->toStrengthenEquipS();
+        if (c.press == Press::Evolve) page->EquipEvolution();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        page->toClickCell(engine::Integer::create(42));
+        int shown = 42;
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            page->toClickCell(engine::Integer::create(43));
+            shown = 43;
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        stepSeconds(0.7, 0.1f);
+        EXPECT_EQ(record(41)->getStrengthenLv(), c.level41);
+        EXPECT_EQ(record(41)->getEquipType(), c.type41);
+        EXPECT_EQ(player()->getCopper(), c.copper);
+        EXPECT_EQ(record(42)->getStrengthenLv(), evolve ? 20 : 0);
+        EXPECT_EQ(record(42)->getEquipType(), 1003);
+        EXPECT_EQ(record(43)->getStrengthenLv(), evolve ? 10 : 0);
+        EXPECT_EQ(record(43)->getEquipType(), 1002);
+        // The helmet's slot shows the piece as the reply left it; the piece on show stays on show.
+        ASSERT_NE(page->getSlotCell(1), nullptr);
+        EXPECT_EQ(textOf(page->getSlotCell(1)->look().level()), "+" + std::to_string(c.level41));
+        EXPECT_EQ(page->getSelectedEquipId(), shown);
+        EXPECT_TRUE(page->getSlotCell(shown == 42 ? 3 : 2)->look().hasLight());
+        EXPECT_FALSE(page->getSlotCell(1)->look().hasLight());
+        // The player can go on with the piece on show.
+        EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+        EXPECT_FALSE(top->isTouchEnabled());
+        EXPECT_TRUE(evolve ? page->getEvolveButton()->getEnabled() : page->getOnceButton()->getEnabled());
+        page->removeEvotionAnima();
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(StrengthenPanelTest, EveryKeyOfTheGainedPropertiesIsStored) {
     ownPieces(0, 0, 5);
     const struct {
