@@ -28,6 +28,7 @@
 #include "inventory/BagGridTables.h"
 #include "inventory/views/NewTreasureTip.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -53,6 +54,13 @@ engine::Dictionary* ids(int generalId, int equipId) {
     params->setObject(engine::Integer::create(generalId), "GeneralId");
     params->setObject(engine::Integer::create(equipId), "EquipId");
     return params;
+}
+// What a put-on is for: the treasure and the general it goes on.
+engine::Dictionary* putOnMemo(int treasure, int generalId) {
+    engine::Dictionary* memo = engine::Dictionary::create();
+    memo->setObject(engine::Integer::create(treasure), "equipId");
+    memo->setObject(engine::Integer::create(generalId), "GeneralId");
+    return memo;
 }
 } // namespace
 
@@ -121,6 +129,7 @@ void ArtTreasures::refresh() {
     }
     tasks()->removeTableTag();
     updateprop();
+    if (m_pGridArea) m_pGridArea->removeAllChildrenWithCleanup(true);
     rebuildList(false);
     reloadEquipData();
     if (engine::Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(kTaskListTag, true);
@@ -137,6 +146,7 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     engine::Array* all = roster->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
     tasks()->removeTableTag();
+    if (m_pGridArea) m_pGridArea->removeAllChildrenWithCleanup(true);
     rebuildList(true);
     initGeneralTableView();
     initTableView();
@@ -433,13 +443,16 @@ void ArtTreasures::toClickEquip(engine::Object* object) {
         toast("gradeCanPut", {std::to_string(needed)});
         return;
     }
-    m_pendingTreasure = entry->getGoodsId();
-    m_pendingGeneral = general->getGeneralId();
+    const int treasure = entry->getGoodsId();
+    const int generalId = general->getGeneralId();
     const bool swap = getWornTreasure() != nullptr;
-    request(kPutOnType, ids(m_pendingGeneral, m_pendingTreasure),
+    // The put-on's memo travels with it: its reply wears this treasure on this general.
+    request(kPutOnType, ids(generalId, treasure),
             swap ? callfuncO_selector(ArtTreasures::onChangeHaveEquipCallBack)
                  : callfuncO_selector(ArtTreasures::onChangeNoEquipCallBack),
-            {.refused = callfuncO_selector(ArtTreasures::onRefused), .shield = m_pShield});
+            {.refused = callfuncO_selector(ArtTreasures::onRefused),
+             .shield = m_pShield,
+             .data = putOnMemo(treasure, generalId)});
 }
 
 void ArtTreasures::onRefused(engine::Object*) {
@@ -464,15 +477,18 @@ void ArtTreasures::onChangeHaveEquipCallBack(engine::Object* reply) {
 
 void ArtTreasures::wearPending(engine::Object* reply, bool replacing) {
     removeChildByTag(kTipTag, true);
-    bag()->removeWarBookOrTreasure(m_pendingTreasure, kTreasureKind);
+    engine::Dictionary* memo = NetReply::dataAs<engine::Dictionary>(reply);
+    const int treasure = ReplyNumber::intOf(memo, "equipId");
+    const int generalId = ReplyNumber::intOf(memo, "GeneralId");
+    if (treasure <= 0 || generalId <= 0) return;
+    bag()->removeWarBookOrTreasure(treasure, kTreasureKind);
     if (replacing)
-        if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(m_pendingGeneral)) {
+        if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(generalId)) {
             old->setGeneralId(0);
             bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
         }
-    removeBagDataByGoodId(m_pendingTreasure);
-    if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
-        owned->setGeneralId(m_pendingGeneral);
+    removeBagDataByGoodId(treasure);
+    if (TreasureData* owned = goods()->getNewTreasureDataByGemId(treasure)) owned->setGeneralId(generalId);
     updateGeneralModelByInfo(NetReply::body(reply));
     rebuildList(false);
     reloadEquipData();
@@ -482,19 +498,21 @@ void ArtTreasures::wearPending(engine::Object* reply, bool replacing) {
 void ArtTreasures::toChangeEquip(engine::Object* object) {
     auto* record = dynamic_cast<TreasureData*>(object);
     if (!record || record->getGeneralId() <= 0) return;
-    m_pTakingOff = record;
+    // The record travels with the take-off: its reply puts this treasure back, whoever is shown then.
+    engine::Dictionary* memo = engine::Dictionary::create();
+    memo->setObject(record, "t_model");
     request(kTakeOffType, ids(record->getGeneralId(), record->getEquipId()),
             callfuncO_selector(ArtTreasures::onChangeEquipCallBack),
-            {.refused = callfuncO_selector(ArtTreasures::onRefused)});
+            {.refused = callfuncO_selector(ArtTreasures::onRefused), .data = memo});
 }
 
 void ArtTreasures::onChangeEquipCallBack(engine::Object* reply) {
     removeChildByTag(kTipTag, true);
-    if (TreasureData* record = m_pTakingOff.get()) {
+    engine::Dictionary* memo = NetReply::dataAs<engine::Dictionary>(reply);
+    if (auto* record = memo ? dynamic_cast<TreasureData*>(memo->objectForKey("t_model")) : nullptr) {
         bag()->insertWarBookOrTreasure(record->getEquipId(), kTreasureKind, record->getEquipType());
         record->setGeneralId(0);
     }
-    m_pTakingOff = nullptr;
     updateGeneralModelByInfo(NetReply::body(reply));
     updatebagTabel();
     updateprop();

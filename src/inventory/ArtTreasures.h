@@ -14,6 +14,9 @@
 // - Putting on needs the general's advance count to reach the treasure's; below it a toast and no
 //   request. An accepted put-on moves the treasure from the bag onto the general (a worn one back to
 //   the bag); an accepted take-off puts it back. Refusals show the server's text and change nothing.
+// - The treasure and the general a put-on or take-off is for travel with it: its reply, late or not,
+//   acts on them whichever general is shown by then.
+// - Every load and refresh empties the grid's area (tag 6) before the grid is built again.
 // Main thread only.
 #pragma once
 
@@ -91,6 +94,7 @@ public:
     engine::Sprite* getSlotIcon() const { return m_pSlotIcon; }
     engine::Scale9Sprite* getSlotFrame() const { return m_pSlotFrame; }
     engine::Node* getOpenTip() const { return getChildByTag(kTipTag); }
+    engine::Node* getGridArea() const { return m_pGridArea; }
 
     GeneralModel* getCurrentGeneral() const;
     // The treasure the current general wears, or null.
@@ -121,9 +125,6 @@ private:
     engine::RefPtr<engine::Array> m_pTreasures;
     engine::RefPtr<engine::Array> m_pGenerals;
     int m_current = 0;
-    int m_pendingTreasure = 0;
-    int m_pendingGeneral = 0;
-    engine::RefPtr<TreasureData> m_pTakingOff;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pTreasureName = nullptr;
     engine::LabelTTF* m_pPropTitle = nullptr;

@@ -2,6 +2,7 @@
 
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/PlayerInfo.h"
 #include "core/model/BackPackModel.h"
 #include "core/model/BackPackModelList.h"
 #include "core/model/EquipListModel.h"
@@ -13,12 +14,15 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/InventoryViewIds.h"
 #include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -146,18 +150,24 @@ bool BackpackPanel::initView(BackpackTypeE kind) {
 }
 
 void BackpackPanel::sendMsgGetGoods(bool keep, int row, int col) {
-    m_bKeep = keep;
-    m_nAskedRow = row;
-    m_nAskedCol = col;
+    // The keep flag and the cell to select travel with the request.
+    engine::Dictionary* asked = engine::Dictionary::create();
+    asked->setObject(engine::Bool::create(keep), "keep");
+    asked->setObject(engine::Integer::create(row), "row");
+    asked->setObject(engine::Integer::create(col), "col");
     // A refusal is only logged here: the connection shows the server's general error itself.
-    request(
-        kBagType, nullptr, callfuncO_selector(BackpackPanel::onMsgGetGoods),
-        {.refused = callfuncO_selector(BackpackPanel::onMsgGetGoodsRefused), .spinner = true, .quiet = true});
+    request(kBagType, nullptr, callfuncO_selector(BackpackPanel::onMsgGetGoods),
+            {.refused = callfuncO_selector(BackpackPanel::onMsgGetGoodsRefused),
+             .spinner = true,
+             .quiet = true,
+             .data = asked});
 }
 
 void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
+    engine::Dictionary* asked = NetReply::dataAs<engine::Dictionary>(reply);
     bag()->setBackPackListInfo(NetReply::body(reply));
-    refresh(m_bKeep, m_nAskedRow, m_nAskedCol);
+    refresh(ReplyNumber::intOf(asked, "keep") != 0, ReplyNumber::intOf(asked, "row"),
+            ReplyNumber::intOf(asked, "col"));
     pointGuides();
     if (m_nGainedGeneral != 0) {
         const int general = m_nGainedGeneral;
@@ -367,20 +377,54 @@ Point BackpackPanel::reselectAfterRunOut(int row, int col, int listed) {
     return Point(-1, -1);
 }
 
-void BackpackPanel::askAfterRunOut(int row, int col) {
-    const Point next = reselectAfterRunOut(row, col, countedForKind());
+engine::Dictionary* BackpackPanel::actionMemo(int count) const {
+    engine::Dictionary* memo = engine::Dictionary::create();
+    if (m_pSelected) memo->setObject(m_pSelected.get(), "entry");
+    memo->setObject(engine::Integer::create(count), "count");
+    memo->setObject(engine::Integer::create(m_nSelectedRow), "row");
+    memo->setObject(engine::Integer::create(m_nSelectedCol), "col");
+    memo->setObject(engine::Integer::create(player()->getLevel()), "level");
+    memo->setObject(engine::String::create(m_strIconPath), "icon");
+    memo->setObject(engine::String::create(m_strIconBgPath), "iconBg");
+    return memo;
+}
+
+BackpackPanel::Action BackpackPanel::actionOf(engine::Object* reply) {
+    Action action;
+    engine::Dictionary* memo = NetReply::dataAs<engine::Dictionary>(reply);
+    if (!memo) return action;
+    action.entry = dynamic_cast<BackPackModel*>(memo->objectForKey("entry"));
+    action.count = ReplyNumber::intOf(memo, "count");
+    action.row = ReplyNumber::intOf(memo, "row", ReplyNumber::kAny, -1);
+    action.col = ReplyNumber::intOf(memo, "col", ReplyNumber::kAny, -1);
+    action.levelBefore = ReplyNumber::intOf(memo, "level");
+    if (auto* icon = dynamic_cast<engine::String*>(memo->objectForKey("icon")))
+        action.icon = icon->getString();
+    if (auto* bg = dynamic_cast<engine::String*>(memo->objectForKey("iconBg")))
+        action.iconBg = bg->getString();
+    return action;
+}
+
+void BackpackPanel::askAfterAction(const Action& action, int left) {
+    if (left >= 1) {
+        sendMsgGetGoods(true, action.row, action.col);
+        return;
+    }
+    const Point next = reselectAfterRunOut(action.row, action.col, countedForKind(action.entry.get()));
     if (next.x < 0)
         sendMsgGetGoods(false, 0, 0);
     else
         sendMsgGetGoods(true, static_cast<int>(next.x), static_cast<int>(next.y));
 }
 
-int BackpackPanel::countedForKind() {
+int BackpackPanel::countedForKind(const BackPackModel* ranOut) {
     // The run-out entry is gone from the server's bag: count what the grid will list without it.
     int listed = listedCount();
-    if (!m_pSelected) return listed;
+    if (!ranOut) return listed;
     bool stillListed = false;
-    for (int i = 0; i < listed && !stillListed; ++i)
-        stillListed = getBackPackModel(i / kColumns, i % kColumns) == m_pSelected.get();
+    for (int i = 0; i < listed && !stillListed; ++i) {
+        const BackPackModel* entry = getBackPackModel(i / kColumns, i % kColumns);
+        stillListed = entry && entry->getBagId() == ranOut->getBagId();
+    }
     return stillListed ? listed - 1 : listed;
 }

@@ -16,6 +16,9 @@
 // - Selling (16004), expanding (13063) and using (20004) ask for the bag again; after an entry runs
 //   out the selection stays in its cell while the list the grid shows still reaches it, else moves one
 //   cell back (left, then the last cell of the row above, then none).
+// - A sale or a use carries its entry, count and cell with it, and the bag request the keep flag and
+//   the cell to select: a reply, late or not, acts on what its request was for, wherever the player's
+//   selection has moved since.
 // Main thread only.
 #pragma once
 
@@ -167,10 +170,25 @@ private:
     void markSelected(int row, int col, bool selected);
     // Whether the panel's kind greys this entry (and never selects it).
     bool greyed(const BackPackModel* entry) const;
-    // The count the reselection after a run-out reads for the kind.
-    int countedForKind();
-    void askAfterRunOut(int row, int col);
-    void applyUseResult(int rt, engine::Dictionary* body, std::string& amount);
+    // What a sale or a use is for, as it travels with its request: the selected entry, how many, its
+    // cell and, for the use's reply, the player's level before it and the entry's icon pictures.
+    struct Action {
+        engine::RefPtr<BackPackModel> entry;
+        int count = 0;
+        int row = -1;
+        int col = -1;
+        int levelBefore = 0;
+        std::string icon;
+        std::string iconBg;
+    };
+    engine::Dictionary* actionMemo(int count) const;
+    static Action actionOf(engine::Object* reply);
+    // After an action's reply: the bag asked again with the action's cell kept while its entry has some
+    // left, else with the cell the run-out rules give.
+    void askAfterAction(const Action& action, int left);
+    // The count the reselection after a run-out reads for the kind, without the entry that ran out.
+    int countedForKind(const BackPackModel* ranOut);
+    void applyUseResult(int rt, engine::Dictionary* body, const Action& action, std::string& amount);
     // The guide's pointing after a bag reply.
     void pointGuides();
     engine::Point guideCellPoint(int position, bool task);
@@ -200,13 +218,7 @@ private:
     int m_nRowCount = 0;
     int m_nSelectedRow = -1;
     int m_nSelectedCol = -1;
-    bool m_bKeep = false;
-    int m_nAskedRow = 0;
-    int m_nAskedCol = 0;
     engine::RefPtr<BackPackModel> m_pSelected;
-    int m_nSellNum = 0;
-    int m_nUseNum = 0;
-    int m_nLevelBefore = 0;
     XCustomButton* m_pTipBtn = nullptr;
     int m_EquipType = 0;
     std::string m_strName;

@@ -56,12 +56,14 @@ SaleInfo saleOf(const BackPackModel* entry) {
     return info;
 }
 
-void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButton* button) {
+// memo: what the sale is for, which its reply reads back.
+void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButton* button,
+              engine::Dictionary* memo) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(entry->getPosition()), "Position");
     params->setObject(engine::Integer::create(count), "GoodsNum");
     panel->request(BackpackPanel::kSellType, params, callfuncO_selector(BackpackPanel::onMsgSellItem),
-                   {.textButton = button, .spinner = true});
+                   {.textButton = button, .spinner = true, .data = memo});
 }
 } // namespace
 
@@ -96,8 +98,7 @@ void BackpackPanel::sellSuperiorQualityProp() {
             m_pTable->setIsScroll(false);
         return;
     }
-    m_nSellNum = 1;
-    sendSale(this, entry, 1, m_pSellBtn);
+    sendSale(this, entry, 1, m_pSellBtn, actionMemo(1));
 }
 
 void BackpackPanel::onPanelCBEnter(engine::Object* quantity) {
@@ -105,8 +106,7 @@ void BackpackPanel::onPanelCBEnter(engine::Object* quantity) {
     auto* number = dynamic_cast<engine::Integer*>(quantity);
     BackPackModel* entry = m_pSelected.get();
     if (!number || !entry || number->getValue() < 1) return;
-    m_nSellNum = number->getValue();
-    sendSale(this, entry, m_nSellNum, m_pSellBtn);
+    sendSale(this, entry, number->getValue(), m_pSellBtn, actionMemo(number->getValue()));
 }
 
 void BackpackPanel::onPanelCBCancel(engine::Object*) {
@@ -114,7 +114,9 @@ void BackpackPanel::onPanelCBCancel(engine::Object*) {
 }
 
 void BackpackPanel::onMsgSellItem(engine::Object* reply) {
-    engine::RefPtr<BackPackModel> sold = m_pSelected;
+    // The entry sold is the one the sale was sent for, wherever the selection is now.
+    const Action sale = actionOf(reply);
+    BackPackModel* sold = sale.entry.get();
     if (!sold) return;
     BackPackModelList* bag = ::bag();
     if (sold->getGoodsType() == kGem) {
@@ -149,10 +151,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
             }
         }
     }
-    if (ReplyNumber::subtract(sold->getGoodsNum(), m_nSellNum) >= 1)
-        sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
-    else
-        askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
+    askAfterAction(sale, ReplyNumber::subtract(sold->getGoodsNum(), sale.count));
 }
 
 int BackpackPanel::expansionCost() {

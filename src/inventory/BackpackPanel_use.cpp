@@ -198,18 +198,18 @@ void BackpackPanel::onPanelCBCancelUse(engine::Object*) {
 void BackpackPanel::useItem(int count) {
     BackPackModel* entry = m_pSelected.get();
     if (!entry || count < 1) return;
-    m_nUseNum = count;
-    m_nLevelBefore = player()->getLevel();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(entry->getGoodsId()), "ItemId");
     params->setObject(engine::Integer::create(count), "ItemNum");
     params->setObject(engine::Integer::create(entry->getPosition()), "Position");
     if (guide()->getNewTaskProcessid() == kGuideProcess)
         params->setObject(engine::Integer::create(kGuideProcess), "GuideProcessId");
+    // What the use is for travels with it: its reply acts on this entry, wherever the selection is then.
     request(kUseType, params, callfuncO_selector(BackpackPanel::onMsgUseItem),
             {.refused = callfuncO_selector(BackpackPanel::onMsgUseRefused),
              .textButton = m_pUseBtn,
-             .spinner = true});
+             .spinner = true,
+             .data = actionMemo(count)});
 }
 
 void BackpackPanel::onMsgUseRefused(engine::Object*) {
@@ -231,7 +231,7 @@ void BackpackPanel::openRisingStar(engine::Object* reply) {
         panels()->open(ViewIds::kRisingStar);
 }
 
-void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {
+void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, const Action& use, std::string& amount) {
     const int result = ReplyNumber::intOf(body, "Result");
     amount = std::to_string(result);
     auto* info = dynamic_cast<engine::Dictionary*>(body->objectForKey("GeneralInfo"));
@@ -246,10 +246,10 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         player()->setMcoinAdd(result);
         break;
     case 5: {
-        const int id = m_pSelected ? m_pSelected->getGoodsId() : 0;
+        const int id = use.entry ? use.entry->getGoodsId() : 0;
         const int each = id == 501 ? 1000 : id == 502 ? 10000 : id == 503 ? 50000 : 0;
-        if (each) amount = std::to_string(static_cast<long long>(m_nUseNum) * each);
-        if (player()->getLevel() > m_nLevelBefore)
+        if (each) amount = std::to_string(static_cast<long long>(use.count) * each);
+        if (player()->getLevel() > use.levelBefore)
             Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(6);
         break;
     }
@@ -314,11 +314,12 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
 }
 
 void BackpackPanel::onMsgUseItem(engine::Object* reply) {
-    engine::RefPtr<BackPackModel> entry = m_pSelected;
+    const Action use = actionOf(reply);
+    BackPackModel* entry = use.entry.get();
     engine::Dictionary* body = NetReply::body(reply);
     if (!entry) return;
     const int rt = ReplyNumber::intOf(body, "RT");
-    const int left = ReplyNumber::subtract(entry->getGoodsNum(), m_nUseNum);
+    const int left = ReplyNumber::subtract(entry->getGoodsNum(), use.count);
     if (rt == 11) {
         auto* rewards = body ? dynamic_cast<engine::Array*>(body->objectForKey("Result")) : nullptr;
         if (rewards)
@@ -345,9 +346,9 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                 {.operation = BigTipUseReward, .obj = reply, .target = this, .tag = NumInputPanel::kTag});
             if (!tip) return;
             tip->setDesc(text("BackPackUseReward"));
-            tip->setTitle("X" + std::to_string(m_nUseNum), 44);
-            tip->setIconByPath(m_strIconPath, 0.5f);
-            tip->setPanleTipBgByPath(m_strIconBgPath, 1.0f);
+            tip->setTitle("X" + std::to_string(use.count), 44);
+            tip->setIconByPath(use.icon, 0.5f);
+            tip->setPanleTipBgByPath(use.iconBg, 1.0f);
             tip->sCaleIconPcture();
             tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
             const engine::Size content = tip->getCurPanelContentSize();
@@ -355,14 +356,11 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
             tip->setPosition(tip->getPosition() + engine::Point(content.width / (tablet ? 2.5f : 5.0f),
                                                                 content.height / (tablet ? 1.6f : 3.0f)));
         }
-        if (left < 1)
-            askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
-        else
-            sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
+        askAfterAction(use, left);
         return;
     }
     std::string amount;
-    if (body) applyUseResult(rt, body, amount);
+    if (body) applyUseResult(rt, body, use, amount);
     std::string tipText;
     if (rt != 8) {
         engine::Array* placeholders = engine::Array::create();
@@ -373,13 +371,12 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
     }
     if (left >= 1) {
         entry->setGoodsNum(left);
-        sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
     } else {
         BackPackModelList* bag = ::bag();
         const int index = bag->byBagIdGetKey(entry->getBagId());
         BackPackModel* at = bag->getBackPackInfo(index);
         if (at && at->getBagId() == entry->getBagId()) bag->byKeyRemoveBackPackInfo(index);
-        askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
     }
+    askAfterAction(use, left);
     if (!tipText.empty()) toastText(tipText);
 }

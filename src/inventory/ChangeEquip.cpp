@@ -665,17 +665,21 @@ void ChangeEquip::toClickEquip(Object* object) {
     }
     setTipEnabled(false);
     if (piece->getEquipId() == 0) return;
-    m_pieceId = static_cast<int>(piece->getEquipId());
-    m_pieceType = piece->getEquipType();
-    m_chosenSlot = row->getEquipPart() - 1;
-    EquipPosModel* slot = getSlot(m_chosenSlot);
+    const int pieceId = static_cast<int>(piece->getEquipId());
+    const int part = row->getEquipPart() - 1;
+    EquipPosModel* slot = getSlot(part);
     if (!slot) return;
     const bool swap = !slot->isEmpty();
-    m_swappedId = swap ? slot->getEquipIndex() : 0;
-    request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
-            swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
-                 : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
-            lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused)));
+    // The general, the part and both pieces travel with the request: its reply dresses that general.
+    Dictionary* memo = memoOf(general->getGeneralId(), part, pieceId, piece->getEquipType(),
+                              swap ? slot->getEquipIndex() : 0);
+    RequestOptions options = lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused));
+    options.data = memo;
+    if (request(kPutOnType, ids(general->getGeneralId(), pieceId),
+                swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
+                     : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
+                options))
+        m_chosenSlot = part;
 }
 
 void ChangeEquip::onPutOnRefused(Object*) {
@@ -717,7 +721,7 @@ void ChangeEquip::updateGeneralModelByInfo(Dictionary* body) {
         if (g && g->getGeneralId() == fresh->getGeneralId()) {
             m_pGenerals->setObject(fresh, i);
             Singleton<GeneralListModel>::instance()->updateGeneralModelByInfo(info);
-            showStatsOf(fresh);
+            if (static_cast<int>(i) == m_current) showStatsOf(fresh);
             return;
         }
     }
@@ -736,58 +740,85 @@ void ChangeEquip::addBonuses(GeneralModel* general, int equipId, int sign) {
     general->setSpeedValue(moved(general->getSpeedValue(), piece->getAddSpeed()));
 }
 
-void ChangeEquip::shiftStats(int equipId, int sign) {
-    GeneralModel* general = getCurrentGeneral();
-    addBonuses(general, equipId, sign);
-    if (general) showStatsOf(general);
+Dictionary* ChangeEquip::memoOf(int generalId, int part, int pieceId, int pieceType, int wornId) {
+    Dictionary* memo = Dictionary::create();
+    memo->setObject(Integer::create(generalId), "GeneralId");
+    memo->setObject(Integer::create(part), "whichpart");
+    memo->setObject(Integer::create(pieceId), "EquipId");
+    memo->setObject(Integer::create(pieceType), "EquipType");
+    memo->setObject(Integer::create(wornId), "PosequipId");
+    return memo;
+}
+
+ChangeEquip::Memo ChangeEquip::memoFrom(Object* reply) const {
+    Dictionary* memo = NetReply::dataAs<Dictionary>(reply);
+    Memo m;
+    const int generalId = ReplyNumber::intOf(memo, "GeneralId");
+    for (unsigned i = 0; i < m_pGenerals->count() && !m.general; ++i)
+        if (auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(i));
+            g && generalId > 0 && g->getGeneralId() == generalId)
+            m.general = g;
+    m.shown = m.general && m.general.get() == getCurrentGeneral();
+    m.part = ReplyNumber::intOf(memo, "whichpart", {0, kSlots - 1}, -1);
+    m.pieceId = ReplyNumber::intOf(memo, "EquipId");
+    m.pieceType = ReplyNumber::intOf(memo, "EquipType");
+    m.wornId = ReplyNumber::intOf(memo, "PosequipId");
+    return m;
 }
 
 void ChangeEquip::onChangeNoEquipCallBack(Object* reply) {
     setTipEnabled(true);
-    GeneralModel* general = getCurrentGeneral();
-    EquipPosModel* slot = getSlot(m_chosenSlot);
-    if (!general || !slot) return;
+    const Memo memo = memoFrom(reply);
+    if (!memo.general || memo.part < 0) return;
     Singleton<MusicController>::instance()->playEffect(kPutOnSound);
-    removeBagDatabyId(m_pieceId);
-    bag()->removeEquip(m_pieceId);
-    wearChosen(general, slot, reply);
+    removeBagDatabyId(memo.pieceId);
+    bag()->removeEquip(memo.pieceId);
+    wearChosen(memo, reply);
 }
 
 void ChangeEquip::onChangeHaveEquipCallBack(Object* reply) {
     setTipEnabled(true);
-    GeneralModel* general = getCurrentGeneral();
-    EquipPosModel* slot = getSlot(m_chosenSlot);
-    if (!general || !slot) return;
-    bag()->removeEquip(m_pieceId);
-    bag()->insertEquip(m_swappedId);
-    addBonuses(general, m_swappedId, -1);
-    if (EquipModel* old = equips()->getEquipModelById(m_swappedId)) old->setGeneralId(0);
+    const Memo memo = memoFrom(reply);
+    if (!memo.general || memo.part < 0) return;
+    bag()->removeEquip(memo.pieceId);
+    bag()->insertEquip(memo.wornId);
+    addBonuses(memo.general.get(), memo.wornId, -1);
+    if (EquipModel* old = equips()->getEquipModelById(memo.wornId)) old->setGeneralId(0);
     Singleton<MusicController>::instance()->playEffect(kPutOnSound);
-    wearChosen(general, slot, reply);
+    wearChosen(memo, reply);
 }
 
-void ChangeEquip::wearChosen(GeneralModel* general, EquipPosModel* slot, Object* reply) {
-    EquipModel* piece = equips()->getEquipModelById(m_pieceId);
-    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
+void ChangeEquip::wearChosen(const Memo& memo, Object* reply) {
+    EquipModel* piece = equips()->getEquipModelById(memo.pieceId);
+    if (ChangeEquipCell* cell = memo.shown ? getequipcell(memo.part) : nullptr) {
         cell->setbgIsVisible(true);
-        cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
+        cell->updatelogoLevel(memo.pieceType, piece ? piece->getStrengthenLv() : 0);
     }
-    updateGeneralMess(general, slot);
-    if (piece) piece->setGeneralId(general->getGeneralId());
-    Dictionary* body = NetReply::body(reply);
-    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
-    if (info && info->count() > 0)
-        updateGeneralModelByInfo(body);
-    else
-        shiftStats(m_pieceId, 1);
+    updateGeneralMess(memo);
+    if (piece) piece->setGeneralId(memo.general->getGeneralId());
+    statsAfter(memo, reply, 1);
     rebuildBag();
     reloadEquipData();
 }
 
-void ChangeEquip::updateGeneralMess(GeneralModel* general, EquipPosModel* slot) {
-    slot->setEquipIndex(m_pieceId);
-    slot->setEquipType(m_pieceType);
-    updateGeneralModel(general, m_chosenSlot, m_pieceId);
+void ChangeEquip::statsAfter(const Memo& memo, Object* reply, int sign) {
+    Dictionary* body = NetReply::body(reply);
+    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (info && info->count() > 0) {
+        updateGeneralModelByInfo(body);
+        return;
+    }
+    addBonuses(memo.general.get(), memo.pieceId, sign);
+    if (memo.shown) showStatsOf(memo.general.get());
+}
+
+void ChangeEquip::updateGeneralMess(const Memo& memo) {
+    // The slot records are the shown general's: another general's change is his own record only.
+    if (EquipPosModel* slot = memo.shown ? getSlot(memo.part) : nullptr) {
+        slot->setEquipIndex(memo.pieceId);
+        slot->setEquipType(memo.pieceType);
+    }
+    updateGeneralModel(memo.general.get(), memo.part, memo.pieceId);
 }
 
 void ChangeEquip::removeBagDatabyId(int goodsId) {
@@ -802,44 +833,42 @@ void ChangeEquip::removeBagDatabyId(int goodsId) {
 void ChangeEquip::toChangeEquip(Object* object) {
     auto* slot = dynamic_cast<EquipPosModel*>(object);
     GeneralModel* general = getCurrentGeneral();
-    if (!slot || slot->isEmpty() || !general) return;
-    setTipEnabled(false);
-    m_takingOffId = slot->getEquipIndex();
+    int part = -1;
     for (int i = 0; i < kSlots; ++i)
-        if (m_slots[static_cast<size_t>(i)].get() == slot) m_chosenSlot = i;
-    m_pending = true;
-    // A refused take-off's message stays longer than a refused put-on's.
+        if (m_slots[static_cast<size_t>(i)].get() == slot) part = i;
+    if (!slot || slot->isEmpty() || !general || part < 0) return;
+    setTipEnabled(false);
+    // A refused take-off's message stays longer than a refused put-on's. The general, the part and the
+    // piece travel with the request: its reply undresses that general, whoever is shown by then.
     RequestOptions options = lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused));
     options.refusalFade = 2.0f;
-    request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
-            callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options);
+    options.data = memoOf(general->getGeneralId(), part, slot->getEquipIndex(), slot->getEquipType(), 0);
+    if (!request(kTakeOffType, ids(general->getGeneralId(), slot->getEquipIndex()),
+                 callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options))
+        return;
+    m_chosenSlot = part;
+    m_pending = true;
 }
 
 void ChangeEquip::onTakeOffRefused(Object*) {
     setTipEnabled(true);
-    m_pending = false;
+    // A take-off turned away because another was under way leaves that one's hold on the slots.
+    if (!isRequestPending()) m_pending = false;
 }
 
 void ChangeEquip::onChangeEquipCallBack(Object* reply) {
     setTipEnabled(true);
-    m_pending = false;
-    GeneralModel* general = getCurrentGeneral();
-    EquipPosModel* slot = getSlot(m_chosenSlot);
-    if (!general || !slot) return;
-    const int type = slot->getEquipType();
-    bag()->insertWarBookOrTreasure(m_takingOffId, kEquipKind, type);
-    slot->clear();
-    updateGeneralModel(general, m_chosenSlot, 0);
-    if (EquipModel* piece = equips()->getEquipModelById(m_takingOffId)) piece->setGeneralId(0);
+    if (!isRequestPending()) m_pending = false;
+    const Memo memo = memoFrom(reply);
+    if (!memo.general || memo.part < 0) return;
+    bag()->insertWarBookOrTreasure(memo.pieceId, kEquipKind, memo.pieceType);
+    if (EquipPosModel* slot = memo.shown ? getSlot(memo.part) : nullptr) slot->clear();
+    updateGeneralModel(memo.general.get(), memo.part, 0);
+    if (EquipModel* piece = equips()->getEquipModelById(memo.pieceId)) piece->setGeneralId(0);
     rebuildBag();
     reloadEquipData();
-    Dictionary* body = NetReply::body(reply);
-    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
-    if (info && info->count() > 0)
-        updateGeneralModelByInfo(body);
-    else
-        shiftStats(m_takingOffId, -1);
-    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
+    statsAfter(memo, reply, -1);
+    if (ChangeEquipCell* cell = memo.shown ? getequipcell(memo.part) : nullptr) {
         cell->setbgIsVisible(false);
         cell->unselected(1, 0);
     }

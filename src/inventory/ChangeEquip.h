@@ -11,7 +11,9 @@
 // - A general below the piece's required level gets a toast and no request. Only flag 1 changes a
 //   record: the piece leaves the bag, the slot shows it and the piece's wearer is the general (a swapped
 //   piece goes back to the bag, worn by nobody); a take-off returns the piece to the bag. Refusals show
-//   the server's text. While a take-off is under way slot touches are refused.
+//   the server's text. While a take-off is under way slot touches are refused. The general, the part and
+//   the pieces travel with the request: a reply, late or not, changes that general's records, and the
+//   slots and bars only while he is the one shown.
 // - An empty roster shows the empty state; no general index is read.
 // - While a put-on or take-off is under way the shield over the panel swallows every touch (until the
 //   reply, a refusal or the time-out).
@@ -158,8 +160,21 @@ private:
     void Changerefresh(long buildingId);
     // The general's field of a slot (helmet, armour, weapon, sash, boots, jewellery for 0..5).
     void updateGeneralModel(GeneralModel* general, int slot, int id);
-    // The chosen slot's record and the general's field take the chosen piece.
-    void updateGeneralMess(GeneralModel* general, EquipPosModel* slot);
+    // What a put-on or take-off is for, as it travels with the request and as its reply reads it back:
+    // the general (found again in the panel's roster by id), whether he is the one shown, the part, the
+    // piece going on or coming off, and the piece a swap takes off.
+    struct Memo {
+        engine::RefPtr<GeneralModel> general;
+        bool shown = false;
+        int part = -1;
+        int pieceId = 0;
+        int pieceType = 0;
+        int wornId = 0;
+    };
+    static engine::Dictionary* memoOf(int generalId, int part, int pieceId, int pieceType, int wornId);
+    Memo memoFrom(engine::Object* reply) const;
+    // The memo's general takes its piece in its part (the slot record too while he is shown).
+    void updateGeneralMess(const Memo& memo);
     // The first record of the panel's bag list with that goods id leaves the list.
     void removeBagDatabyId(int goodsId);
     // The Newequip entries let go (hidden first when their slot layer is there).
@@ -168,10 +183,12 @@ private:
     void clickCellShowTip();
     void setTipEnabled(bool enabled);
     void addBonuses(GeneralModel* general, int equipId, int sign);
-    void shiftStats(int equipId, int sign);
-    // After a put-on reply: the chosen piece shown and recorded in the chosen slot of general, the
-    // general's figures taken from the reply (or the piece's bonuses added), the bag rebuilt.
-    void wearChosen(GeneralModel* general, EquipPosModel* slot, engine::Object* reply);
+    // The memo's general's figures after a change: from the reply's "GeneralInfo", else the piece's
+    // bonuses added (sign 1) or taken off (-1); the bars redrawn while he is shown.
+    void statsAfter(const Memo& memo, engine::Object* reply, int sign);
+    // After a put-on reply: the piece recorded in its part of the memo's general (shown when he is),
+    // his figures taken from the reply (or the piece's bonuses added), the bag rebuilt.
+    void wearChosen(const Memo& memo, engine::Object* reply);
     void showForgeTip(int equipId, engine::Object* item, bool worn, const engine::Point& at,
                       const engine::Point& anchor);
     // The shield on until the request ends; failed runs when it ends without a success.
@@ -191,10 +208,6 @@ private:
     int m_focusPart = 0;
     std::array<int, 4> m_progressTotals{};
     int m_chosenSlot = 0;
-    int m_pieceId = 0;
-    int m_pieceType = 0;
-    int m_swappedId = 0;
-    int m_takingOffId = 0;
     engine::RefPtr<BackPackModel> m_pLastBagTouch;
     bool m_pending = false;
     engine::Point m_touchPoint;

@@ -509,10 +509,34 @@ void EquipDecoption::DecoptSelect() {
         ids->addObject(engine::Integer::create(c.id));
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
-    m_sent = m_selection;
-    // A refusal changes nothing and shows nothing. The button stays on: the spinner covers the page.
+    // A refusal changes nothing and shows nothing. The button stays on: the spinner covers the page. What
+    // was sent travels with the request, so a late reply removes only its own pieces and treasures.
     request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.spinner = true, .quiet = true});
+            {.spinner = true, .quiet = true, .data = recordsOf(m_selection)});
+}
+
+engine::Array* EquipDecoption::recordsOf(const std::vector<Candidate>& list) {
+    engine::Array* records = engine::Array::create();
+    for (const Candidate& c : list) {
+        engine::Dictionary* record = engine::Dictionary::create();
+        record->setObject(engine::Integer::create(c.kind), "RewardType");
+        record->setObject(engine::Integer::create(c.id), "GoodsId");
+        record->setObject(engine::Integer::create(c.type), "GoodsType");
+        records->addObject(record);
+    }
+    return records;
+}
+
+std::vector<EquipDecoption::Candidate> EquipDecoption::candidatesOf(const engine::Array* records) {
+    std::vector<Candidate> list;
+    if (records)
+        for (engine::Object* item : *records) {
+            auto* record = dynamic_cast<engine::Dictionary*>(item);
+            if (!record) continue;
+            list.push_back({ReplyNumber::intOf(record, "RewardType"), ReplyNumber::intOf(record, "GoodsId"),
+                            ReplyNumber::intOf(record, "GoodsType")});
+        }
+    return list;
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {
@@ -525,24 +549,31 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
                 m_rewards.emplace_back(ReplyNumber::intOf(r.dictionary(), "GoodsId"),
                                        ReplyNumber::intOf(r.dictionary(), "GoodsNum"));
         }
-    std::vector<EquipReplyReader::Sent> sent;
-    for (const Candidate& c : m_sent)
-        sent.push_back({c.kind, c.id});
-    EquipReplyReader::readDecompose(body, sent);
+    const std::vector<Candidate> sent = candidatesOf(NetReply::dataAs<engine::Array>(reply));
+    std::vector<EquipReplyReader::Sent> gone;
+    for (const Candidate& c : sent)
+        gone.push_back({c.kind, c.id});
+    EquipReplyReader::readDecompose(body, gone);
     if (m_pTreasures)
-        for (const Candidate& c : m_sent) {
+        for (const Candidate& c : sent) {
             if (c.kind != 10) continue;
-            std::vector<std::string> gone;
+            std::vector<std::string> keys;
             for (const engine::DictElement* e : *m_pTreasures)
                 if (ReplyNumber::intOf(TableRow::asDictionary(e->getObject()), "GoodsId") == c.id)
-                    gone.push_back(e->getStrKey());
-            for (const std::string& key : gone)
+                    keys.push_back(e->getStrKey());
+            for (const std::string& key : keys)
                 m_pTreasures->removeObjectForKey(key);
         }
-    m_sent.clear();
-    m_selection.clear();
-    m_preview.clear();
     SaveEquipType();
+    // What was decomposed leaves the selection; a selection made since the send keeps the rest.
+    const auto isCandidate = [this](const Candidate& s) {
+        return std::any_of(m_candidates.begin(), m_candidates.end(),
+                           [&](const Candidate& c) { return c.id == s.id && c.kind == s.kind; });
+    };
+    m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
+                                     [&](const Candidate& s) { return !isCandidate(s); }),
+                      m_selection.end());
+    m_preview.clear();
     refreshLeft();
     refreshTop();
     refreshBottom();

@@ -17,7 +17,9 @@
 //   is out (the spinner covers the page).
 // - An accepted 16009 shows its materials ("GS") and removes what was decomposed: the equipment ids its
 //   "DelEquips" names (the sent ones when it names none) from the records and the bag, the sent
-//   treasures from the bag and the page's treasure copy. A refusal changes nothing.
+//   treasures from the bag and the page's treasure copy; what is gone leaves the selection. What was
+//   sent travels with the request, so a late reply acts on its own records only. A refusal changes
+//   nothing.
 // Main thread only.
 #pragma once
 
@@ -118,10 +120,12 @@ private:
     void showSlot(XItemIcon* icon, const Candidate* c, bool selectionLook);
     void showRewardWindow();
     void showMaterial(ItemSlotRow* row, int labelTag, int holderTag, int goodsId, int count);
+    // A decomposition's records as they travel with it ("RewardType", "GoodsId", "GoodsType"), and back.
+    static engine::Array* recordsOf(const std::vector<Candidate>& list);
+    static std::vector<Candidate> candidatesOf(const engine::Array* records);
 
     std::vector<Candidate> m_candidates;
     std::vector<Candidate> m_selection;
-    std::vector<Candidate> m_sent;
     std::vector<int> m_preview;
     std::vector<std::pair<int, int>> m_rewards;
     engine::RefPtr<engine::Dictionary> m_pTreasures;

@@ -399,12 +399,14 @@ void EquipForge::GetMsgGoodsNum(engine::Object* reply) {
 void EquipForge::EquipForgeResult() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenType), "ST");
-    // The connection shows the server's general error; the page only shows its counts again.
+    // The connection shows the server's general error; the page only shows its counts again. The type
+    // travels with the request: the piece forged is of the type chosen at the send.
     request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
             {.refused = callfuncO_selector(EquipForge::onForgeRefused),
              .textButton = m_pForgeBtn,
              .spinner = true,
-             .quiet = true});
+             .quiet = true,
+             .data = engine::Integer::create(m_chosenType)});
 }
 
 void EquipForge::onForgeRefused(engine::Object* reply) {
@@ -415,7 +417,7 @@ void EquipForge::onForgeRefused(engine::Object* reply) {
 void EquipForge::GetMsgSuit(engine::Object* reply) {
     // Accepted means forged, even when the reply lacks the pieces and the bag is asked again.
     toast("EquipForgeSuccess");
-    if (EquipReplyReader::readForge(NetReply::body(reply), m_chosenType) ==
+    if (EquipReplyReader::readForge(NetReply::body(reply), NetReply::dataInt(reply)) ==
         EquipReplyReader::Forge::Refetch) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(1), "GoodsType");

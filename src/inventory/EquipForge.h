@@ -10,8 +10,9 @@
 //   last accepted 16001). The forge button is on exactly when every held count reaches its need
 //   ("GoodsNum1" included) and a cost row exists.
 // - 16001 goes through the panel beside its other requests, so a reply after the page is closed is
-//   dropped. 16010 is the page's one request; an accepted reply goes through EquipReplyReader; one without
-//   the used or forged pieces asks for the equipment in the bag again (13061) instead of losing the piece.
+//   dropped. 16010 is the page's one request; an accepted reply goes through EquipReplyReader and, late
+//   or not, stores the piece under the type chosen when it was sent; one without the used or forged
+//   pieces asks for the equipment in the bag again (13061) instead of losing the piece.
 //   The forge button is off from sending until the reply.
 // - Touches: a tap on a row's slot chooses its piece; a touch that begins on a material's icon opens
 //   that material's item tip (GoodsTipInfo); the look-up button opens the chosen type's forge preview

@@ -67,31 +67,32 @@ bool EquipRerollPage::sendReroll() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenId), "SID");
     params->setObject(engine::String::create(m_locks.keepText()), "Keep");
-    if (!request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
-                 {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused),
-                  .textButton = m_pRerollBtn,
-                  .spinner = true,
-                  .quiet = !m_showRefusal}))
-        return false;
-    m_pendingPrice = m_locks.price();
-    m_pendingId = m_chosenId;
-    return true;
+    // The piece and the lock price of this moment travel with the request: its reply, late or not,
+    // re-rolls that piece and takes that price.
+    engine::Dictionary* memo = engine::Dictionary::create();
+    memo->setObject(engine::Integer::create(m_chosenId), "SID");
+    memo->setObject(engine::Integer::create(m_locks.price()), "price");
+    return request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
+                   {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused),
+                    .textButton = m_pRerollBtn,
+                    .spinner = true,
+                    .quiet = !m_showRefusal,
+                    .data = memo});
 }
 
 void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
-    EquipReplyReader::readReroll(NetReply::body(reply), m_pendingId);
-    if (m_pendingPrice > 0) {
+    engine::Dictionary* memo = NetReply::dataAs<engine::Dictionary>(reply);
+    EquipReplyReader::readReroll(NetReply::body(reply), ReplyNumber::intOf(memo, "SID"));
+    if (const int price = ReplyNumber::intOf(memo, "price", ReplyNumber::kPrice); price > 0) {
         PlayerInfo* player = ::player();
-        player->setGold(ReplyNumber::subtract(player->getGold(), m_pendingPrice));
+        player->setGold(ReplyNumber::subtract(player->getGold(), price));
     }
-    m_pendingPrice = 0;
     refreshHeldItems();
     afterReroll(true, nullptr);
 }
 
 void EquipRerollPage::onRerollRefused(engine::Object* reply) {
     engine::log("EquipRerollPage: re-roll refused (flag %d)", NetReply::flagOf(reply));
-    m_pendingPrice = 0;
     afterReroll(false, reply);
 }
 

@@ -4,10 +4,11 @@
 // and its own look of a property.
 //
 // Rules:
-// - sendReroll sends the shown piece with its keep text and fixes the lock price of that moment; an
-//   accepted 16011 replaces the named properties (EquipReplyReader), takes that price from the gold and
-//   calls afterReroll(true); a refusal takes nothing, shows the server's message when the page says so
-//   (m_showRefusal) and calls afterReroll(false, reply). Nothing is charged at sending.
+// - sendReroll sends the shown piece with its keep text and fixes the lock price of that moment; both
+//   travel with the request, so an accepted 16011, late or not, replaces the named properties of that
+//   piece (EquipReplyReader), takes that price from the gold and calls afterReroll(true); a refusal
+//   takes nothing, shows the server's message when the page says so (m_showRefusal) and calls
+//   afterReroll(false, reply). Nothing is charged at sending.
 // - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own.
 // Main thread only.
 #pragma once
@@ -64,8 +65,6 @@ protected:
     EquipRerollLocks m_locks;
     int m_chosenId = 0;
     int m_heldItems = 0;
-    int m_pendingPrice = 0;
-    int m_pendingId = 0;
     engine::LabelTTF* m_pProps[3] = {};
     XButton* m_pRerollBtn = nullptr;
     EquipSkillQualityColor::Form m_colourForm = EquipSkillQualityColor::kShared;

@@ -24,20 +24,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 class ArtTreasuresTest : public EquipNetTest {
 protected:
     void SetUp() override {
         EquipNetTest::SetUp();
-        EquipPeerState::General veteran;
-        veteran.id = 11;
-        veteran.type = 101;
-        veteran.advance = 1;
-        EquipPeerState::General recruit;
-        recruit.id = 12;
-        recruit.type = 102;
-        game.equip().setGenerals({veteran, recruit});
+        game.equip().setGenerals({veteran(), recruit()});
         // Treasure 61 is gem type 5 (advance 1 needed), 62 type 1 (none).
         own({}, {}, {{0, 0, 10, 61, 1, 5}, {0, 0, 10, 62, 1, 1}});
     }
@@ -61,7 +58,116 @@ protected:
         return nullptr;
     }
     static TreasureData* owned(int id) { return goods()->getNewTreasureDataByGemId(id); }
+    // General 11 with advance 1, general 12 with none.
+    static EquipPeerState::General veteran() {
+        EquipPeerState::General g;
+        g.id = 11;
+        g.type = 101;
+        g.advance = 1;
+        return g;
+    }
+    static EquipPeerState::General recruit() {
+        EquipPeerState::General g;
+        g.id = 12;
+        g.type = 102;
+        return g;
+    }
 };
+
+// Three treasures (61 of gem type 5, needing advance 1; 62 and 63 of type 1) and two generals (11 with
+// advance 1, 12 with none). A put-on, a swap or a take-off is sent for general 11 and its reply held;
+// meanwhile the player picks general 12 (and asks for him, or refreshes), then the server answers.
+TEST_F(ArtTreasuresTest, AReplyActsOnTheTreasureAndGeneralItsRequestWasFor) {
+    enum class Ask { PutOn, Swap, TakeOff };
+    const std::map<int, int> types = {{61, 5}, {62, 1}, {63, 1}};
+    for (const HeldCase<Ask>& c : heldCases({Ask::PutOn, Ask::Swap, Ask::TakeOff})) {
+        SCOPED_TRACE(c.name(c.ask == Ask::PutOn ? "put on" : c.ask == Ask::Swap ? "swap" : "take off"));
+        // Who wears what at the start (treasure -> general; 0 in the bag).
+        std::map<int, int> wearer = {{61, 0}, {62, 0}, {63, 0}};
+        if (c.ask == Ask::Swap) wearer[61] = 11;
+        if (c.ask == Ask::TakeOff) {
+            wearer[61] = 11;
+            wearer[63] = 12;
+        }
+        EquipPeerState::General eleven = veteran();
+        EquipPeerState::General twelve = recruit();
+        std::vector<Entry> inBagAtStart;
+        for (auto [id, general] : wearer) {
+            goods()->removeTreasureByGemId(id);
+            EquipPeerState::General* on = general == 11 ? &eleven : general == 12 ? &twelve : nullptr;
+            if (on) {
+                on->treasure = id;
+                on->treasureType = types.at(id);
+                goods()->setTreasureGemIdAndType(id, types.at(id));
+                owned(id)->setGeneralId(general);
+            } else {
+                inBagAtStart.push_back({0, 0, 10, id, 1, types.at(id)});
+            }
+        }
+        game.equip().setGenerals({eleven, twelve});
+        own({}, {}, inBagAtStart);
+        ArtTreasures* panel = open();
+        panel->selectGeneral(positionOf(panel, 11));
+        const long long type = c.ask == Ask::TakeOff ? ArtTreasures::kTakeOffType : ArtTreasures::kPutOnType;
+        // First: 62 on general 11 (swapping 61 out), or 61 off him; second: 63 on or off general 12.
+        const auto ask = [&](int mine, int other, bool first) {
+            if (c.ask == Ask::TakeOff)
+                panel->toChangeEquip(owned(first ? mine : other));
+            else
+                panel->toClickEquip(listed(panel, first ? mine : other));
+        };
+        const int mine = c.ask == Ask::TakeOff ? 61 : 62;
+        ASSERT_TRUE(sendHeld(type, c.firstRefused, [&] { ask(mine, 63, true); }));
+        const bool secondAccepted = whileOut(
+            c.step, type, c.firstRefused, [&] { panel->selectGeneral(positionOf(panel, 12)); },
+            [&] { ask(mine, 63, false); },
+            [&] {
+                panel->selectGeneral(positionOf(panel, 11));
+                panel->selectGeneral(positionOf(panel, 12));
+                panel->refresh();
+            });
+        ASSERT_TRUE(answerHeld(panel));
+        // A general wears one treasure.
+        const auto oneSlot = [](int, int) { return true; };
+        if (!c.firstRefused) dress(wearer, mine, 11, c.ask == Ask::TakeOff, oneSlot);
+        if (secondAccepted) dress(wearer, 63, 12, c.ask == Ask::TakeOff, oneSlot);
+        for (auto [id, general] : wearer) {
+            SCOPED_TRACE(id);
+            ASSERT_NE(owned(id), nullptr);
+            EXPECT_EQ(owned(id)->getGeneralId(), general);
+            EXPECT_EQ(inBag(id, 10), general == 0);
+            EXPECT_EQ(listed(panel, id) != nullptr, general == 0);
+        }
+        for (int general : {11, 12}) {
+            int worn = 0;
+            for (auto [id, on] : wearer)
+                if (on == general) worn = id;
+            EXPECT_EQ(game.equip().general(general)->treasure, worn) << general;
+            // The slot shows the general now chosen, 12.
+            if (general == 12) {
+                EXPECT_EQ(panel->getWornTreasure(), worn ? owned(worn) : nullptr);
+            }
+        }
+        EXPECT_FALSE(panel->getShield()->isTouchEnabled());
+        EXPECT_FALSE(panel->isRequestPending());
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ArtTreasuresTest, TheGridsAreaIsEmptiedOnLoadAndOnRefresh) {
+    ArtTreasures* panel = ArtTreasures::create();
+    popup->addChild(panel);
+    ASSERT_NE(panel->getGridArea(), nullptr);
+    panel->getGridArea()->addChild(engine::Node::create());
+    panel->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getGenerals()->count() == 2; }));
+    EXPECT_EQ(panel->getGridArea()->getChildrenCount(), 0u);
+    panel->getGridArea()->addChild(engine::Node::create());
+    panel->refresh();
+    EXPECT_EQ(panel->getGridArea()->getChildrenCount(), 0u);
+    ASSERT_NE(panel->getGrid(), nullptr);
+    EXPECT_EQ(panel->getGrid()->getRowNumber(), 2);
+}
 
 TEST_F(ArtTreasuresTest, TheFirstRefreshAsksForTreasuresAndGeneralsAndRecordsEveryTreasure) {
     ArtTreasures* panel = open();

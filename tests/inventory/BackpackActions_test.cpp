@@ -4,6 +4,8 @@
 #include "inventory/InventoryViewIds.h"
 
 #include "barracks/BarracksController.h"
+#include "config/GoodsConfig.h"
+#include "config/TreasureData.h"
 #include "core/base/TimerManager.h"
 #include "core/model/EquipListModel.h"
 #include "engine/Create.h"
@@ -20,6 +22,10 @@
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +112,90 @@ TEST_F(BackpackActionsTest, ARefusedSaleChangesNothingAndEnablesSellAgain) {
     EXPECT_EQ(game.countOf(BackpackPanel::kBagType), 1u);
     EXPECT_TRUE(panel->getSellButton()->getEnabled());
     EXPECT_EQ(bag()->getBackPackListInfo()->count(), 1u);
+}
+
+// A sale or a use of the entry in the first cell is sent with its reply held; meanwhile the player
+// selects the second cell (and sells or uses that entry, or selects again), then the server answers.
+// The replies land on their own entries, both when they are handled and once the bag is asked again.
+TEST_F(BackpackActionsTest, ASaleOrAUseActsOnTheEntryItsRequestWasFor) {
+    enum class Ask { SellGem, UseProp };
+    for (const HeldCase<Ask>& c : heldCases({Ask::SellGem, Ask::UseProp})) {
+        SCOPED_TRACE(c.name(c.ask == Ask::SellGem ? "sale" : "use"));
+        const bool sale = c.ask == Ask::SellGem;
+        // A sale: gems 61 and 62 (one each, registered). A use: 2001 (one, 100 gold) and 2003 (two,
+        // 100 copper a use).
+        const int kind = sale ? 10 : 2;
+        const int first = sale ? 61 : 2001;
+        const int second = sale ? 62 : 2003;
+        const int secondCount = sale ? 1 : 2;
+        if (sale) {
+            game.bag().set(20, 1, {{1, 1, 10, 61, 1, 5}, {2, 2, 10, 62, 1, 1}});
+            for (auto [id, type] : {std::pair{61, 5}, std::pair{62, 1}}) {
+                goods()->removeTreasureByGemId(id);
+                goods()->setTreasureGemIdAndType(id, type);
+            }
+        } else {
+            game.bag().set(20, 1, {{1, 1, 2, 2001, 1, 0}, {2, 2, 2, 2003, 2, 0}});
+        }
+        player()->setGold(1000);
+        player()->setCopper(1000);
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->selectGoods(0, 0);
+        ASSERT_EQ(panel->getSelectedEntry()->getGoodsId(), first);
+        const long long type = sale ? BackpackPanel::kSellType : BackpackPanel::kUseType;
+        const auto ask = [&] {
+            if (sale)
+                panel->onBtnSell();
+            else
+                panel->useItem(1);
+        };
+        ASSERT_TRUE(sendHeld(type, c.firstRefused, ask));
+        const bool secondAccepted = whileOut(
+            c.step, type, c.firstRefused,
+            [&] {
+                panel->selectGoods(0, 1);
+                ASSERT_EQ(panel->getSelectedEntry()->getGoodsId(), second);
+            },
+            ask,
+            [&] {
+                panel->selectGoods(0, 0);
+                panel->selectGoods(0, 1);
+            });
+        const auto expectEntries = [&] {
+            BackPackModel* one = bag()->getModelByGoodsId(first, kind);
+            BackPackModel* two = bag()->getModelByGoodsId(second, kind);
+            EXPECT_EQ(one != nullptr, c.firstRefused);
+            ASSERT_EQ(two != nullptr, !secondAccepted || secondCount > 1);
+            if (two) {
+                EXPECT_EQ(two->getGoodsNum(), secondAccepted ? secondCount - 1 : secondCount);
+            }
+            if (sale) {
+                EXPECT_EQ(goods()->getNewTreasureDataByGemId(first) != nullptr, c.firstRefused);
+                EXPECT_EQ(goods()->getNewTreasureDataByGemId(second) != nullptr, !secondAccepted);
+                EXPECT_EQ(player()->getCopper(),
+                          1000 + (c.firstRefused ? 0 : 10) + (secondAccepted ? 10 : 0));
+            } else {
+                EXPECT_EQ(player()->getGold(), c.firstRefused ? 1000 : 1100);
+                EXPECT_EQ(player()->getCopper(), secondAccepted ? 1100 : 1000);
+            }
+        };
+        // The replies go; the bag they ask for again waits.
+        game.releaseHeld();
+        settle();
+        {
+            SCOPED_TRACE("as the replies are handled");
+            expectEntries();
+        }
+        ASSERT_TRUE(answerHeld(panel));
+        {
+            SCOPED_TRACE("with the bag asked again");
+            expectEntries();
+        }
+        EXPECT_TRUE(panel->getUseButton()->getEnabled());
+        EXPECT_TRUE(panel->getSellButton()->getEnabled());
+        panels()->close(180);
+    }
 }
 
 TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {

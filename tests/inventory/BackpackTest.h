@@ -3,6 +3,7 @@
 // Header only: it reads VELMO_ASSETS, which only the test program defines.
 #pragma once
 
+#include "HeldRequests.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModel.h"
@@ -19,12 +20,12 @@
 #include <string>
 #include <vector>
 
-class BackpackTest : public PanelNetTest {
+class BackpackTest : public HeldRequests<PanelNetTest> {
 protected:
     using Entry = BagPeerState::Entry;
 
     void SetUp() override {
-        PanelNetTest::SetUp();
+        HeldRequests<PanelNetTest>::SetUp();
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
         global()->setTopLayer(top);

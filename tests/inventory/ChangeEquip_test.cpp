@@ -38,6 +38,8 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <climits>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +98,80 @@ protected:
     }
     static BackPackModel* entryOf(int id) { return bag()->getModelByGoodsId(id, 1); }
 };
+
+// General 11 (level 20, weapon 103) and general 12 (level 1); helmets 101 and 102, a second weapon
+// 106. A put-on, a swap or a take-off is sent for general 11 and its reply held; meanwhile the player
+// picks general 12 (and asks for him, or moves again), then the server answers.
+TEST_F(ChangeEquipTest, AReplyDressesTheGeneralItsRequestWasFor) {
+    enum class Ask { PutOn, Swap, TakeOff };
+    // The part (slot index) of each piece.
+    const std::map<int, int> partOf = {{101, 0}, {102, 0}, {103, 2}, {106, 2}};
+    for (const HeldCase<Ask>& c : heldCases({Ask::PutOn, Ask::Swap, Ask::TakeOff})) {
+        SCOPED_TRACE(c.name(c.ask == Ask::PutOn ? "put on" : c.ask == Ask::Swap ? "swap" : "take off"));
+        // Who wears what at the start (piece -> general; 0 in the bag).
+        std::map<int, int> wearer = {{101, 0}, {102, c.ask == Ask::TakeOff ? 12 : 0}, {103, 11}, {106, 0}};
+        EquipPeerState::General lord;
+        lord.id = 11;
+        lord.type = 101;
+        lord.level = 20;
+        lord.slots[2] = 103;
+        EquipPeerState::General page;
+        page.id = 12;
+        page.type = 102;
+        page.level = 1;
+        if (c.ask == Ask::TakeOff) page.slots[0] = 102;
+        game.equip().setGenerals({lord, page});
+        own({piece(101, 1001), piece(102, 1001, wearer[102]), piece(103, 1003, 11), piece(106, 1003)});
+        ChangeEquip* panel = open();
+        panel->selectGeneral(positionOf(panel, 11));
+        const long long type = c.ask == Ask::TakeOff ? ChangeEquip::kTakeOffType : ChangeEquip::kPutOnType;
+        // First: 101 on general 11, 106 in place of his 103, or 103 off; second: 102 on or off general 12.
+        const int mine = c.ask == Ask::PutOn ? 101 : c.ask == Ask::Swap ? 106 : 103;
+        const auto ask = [&](bool first) {
+            if (c.ask == Ask::TakeOff)
+                panel->toChangeEquip(panel->getSlot(first ? 2 : 0));
+            else
+                panel->toClickEquip(entryOf(first ? mine : 102));
+        };
+        ASSERT_TRUE(sendHeld(type, c.firstRefused, [&] { ask(true); }));
+        const bool secondAccepted = whileOut(
+            c.step, type, c.firstRefused, [&] { panel->selectGeneral(positionOf(panel, 12)); },
+            [&] { ask(false); },
+            [&] {
+                panel->selectGeneral(positionOf(panel, 11));
+                panel->selectGeneral(positionOf(panel, 12));
+            });
+        ASSERT_TRUE(answerHeld(panel));
+        const auto samePart = [&](int a, int b) { return partOf.at(a) == partOf.at(b); };
+        if (!c.firstRefused) dress(wearer, mine, 11, c.ask == Ask::TakeOff, samePart);
+        if (secondAccepted) dress(wearer, 102, 12, c.ask == Ask::TakeOff, samePart);
+        for (auto [id, general] : wearer) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(equips()->getEquipModelById(id)->getGeneralId(), static_cast<unsigned>(general));
+            EXPECT_EQ(inBag(id, 1), general == 0);
+            EXPECT_EQ(game.equip().piece(id)->general, general);
+        }
+        for (int general : {11, 12})
+            for (int part : {0, 2}) {
+                SCOPED_TRACE(general * 10 + part);
+                int worn = 0;
+                for (auto [id, on] : wearer)
+                    if (on == general && partOf.at(id) == part) worn = id;
+                EXPECT_EQ(game.equip().general(general)->slots[part], worn);
+                GeneralModel* model = Singleton<GeneralListModel>::instance()->getGeneralFromID(general);
+                ASSERT_NE(model, nullptr);
+                EXPECT_EQ(model->getEquipIdOfPart(part + 1), worn);
+                // The slots show the general now chosen, 12.
+                if (general == 12) {
+                    EXPECT_EQ(panel->getSlot(part)->isEmpty() ? 0 : panel->getSlot(part)->getEquipIndex(),
+                              worn);
+                }
+            }
+        EXPECT_FALSE(panel->getShield()->isTouchEnabled());
+        EXPECT_FALSE(panel->isRequestPending());
+        panel->removeFromParentAndCleanup(true);
+    }
+}
 
 TEST_F(ChangeEquipTest, TheFirstRefreshAsksForEquipmentAndGeneralsAndShowsTheWornSlots) {
     ChangeEquip* panel = open();

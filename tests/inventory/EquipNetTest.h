@@ -4,6 +4,7 @@
 // Header only: it reads VELMO_ASSETS, which only the test program defines.
 #pragma once
 
+#include "HeldRequests.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModel.h"
@@ -20,16 +21,18 @@
 #include "ui/BaseView.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-class EquipNetTest : public PanelNetTest {
+class EquipNetTest : public HeldRequests<PanelNetTest> {
 protected:
     using Piece = EquipPeerState::Piece;
     using Entry = BagPeerState::Entry;
 
     void SetUp() override {
-        PanelNetTest::SetUp();
+        HeldRequests<PanelNetTest>::SetUp();
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
         global()->setTopLayer(top);
@@ -96,6 +99,19 @@ protected:
         return p;
     }
     static bool inBag(int id, int kind) { return bag()->getModelByGoodsId(id, kind) != nullptr; }
+    // A test's own account of who wears what (piece or treasure -> general, 0 in the bag) after an
+    // accepted take-off of id, or put-on of id on general, which takes off what he wears in the same
+    // place (sameSlot of the two ids).
+    static void dress(std::map<int, int>& wearer, int id, int general, bool takeOff,
+                      const std::function<bool(int, int)>& sameSlot) {
+        if (takeOff) {
+            wearer[id] = 0;
+            return;
+        }
+        for (auto& [other, on] : wearer)
+            if (on == general && sameSlot(other, id)) on = 0;
+        wearer[id] = general;
+    }
     static bool peerBagHas(const GamePeer& g, int id, int kind) {
         for (const Entry& e : const_cast<GamePeer&>(g).bag().entries())
             if (e.goodsId == id && e.kind == kind) return true;

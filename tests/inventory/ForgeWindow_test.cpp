@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,6 +150,58 @@ TEST_F(ForgeWindowTest, AForgeAcceptedWithoutItsPiecesAsksTheBagAgainAndToasts) 
     }
 }
 
+// Three 1010 pieces, three 1716 and one 1719: enough to forge the weapon 1009 (two 1010) and then
+// the helmet 1007 (one 1010). The weapon is forged with its reply held; meanwhile the player chooses
+// the helmet (and forges it, or chooses again), then the server answers.
+TEST_F(ForgeWindowTest, AForgedPieceIsOfTheTypeChosenWhenItsRequestWasSent) {
+    const std::vector<int> materials = {31, 32, 33};
+    for (const HeldCase<int>& c : heldCases({0})) {
+        SCOPED_TRACE(c.name("forge"));
+        Singleton<EquipListModel>::releaseInstance();
+        own({piece(31, 1010), piece(32, 1010), piece(33, 1010)}, {{1716, 3}, {1719, 1}});
+        EquipForge* page = openForge();
+        ASSERT_EQ(page->getChosenType(), 1009);
+        ASSERT_TRUE(sendHeld(EquipForge::kForgeType, c.firstRefused, [&] { page->EquipForgeResult(); }));
+        const bool secondAccepted = whileOut(
+            c.step, EquipForge::kForgeType, c.firstRefused,
+            [&] {
+                page->selectSlot(2, 0); // the helmet row's first piece
+                ASSERT_EQ(page->getChosenType(), 1007);
+            },
+            [&] { page->EquipForgeResult(); },
+            [&] {
+                page->selectSlot(0, 0);
+                page->selectSlot(2, 0);
+            });
+        ASSERT_TRUE(answerHeld(page));
+        // The types forged, in the order the server made them (its ids rise).
+        std::vector<int> forged;
+        if (!c.firstRefused) forged.push_back(1009);
+        if (secondAccepted) forged.push_back(1007);
+        std::vector<int> made;
+        for (const engine::DictElement* e : *equips()->getAllEquipInfo()) {
+            const auto* record = static_cast<EquipModel*>(e->getObject());
+            const int id = static_cast<int>(record->getEquipId());
+            if (std::find(materials.begin(), materials.end(), id) != materials.end()) continue;
+            EXPECT_TRUE(inBag(id, 1)) << id;
+            EXPECT_EQ(game.equip().piece(id)->type, record->getEquipType()) << id;
+            made.push_back(id);
+        }
+        std::sort(made.begin(), made.end());
+        std::vector<int> madeTypes;
+        for (int id : made)
+            madeTypes.push_back(equips()->getEquipTypeById(id));
+        EXPECT_EQ(madeTypes, forged);
+        // What the server used up is gone here too; the player's choice stays.
+        for (int id : materials) {
+            EXPECT_EQ(equips()->hasEquip(id), game.equip().piece(id).has_value()) << id;
+        }
+        EXPECT_EQ(page->getChosenType(), 1007);
+        EXPECT_FALSE(page->isRequestPending());
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {
     own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
     EquipForge* page = EquipForge::create();
@@ -270,6 +325,69 @@ TEST_F(DecompositionTest, ARefusedDecompositionChangesNothing) {
     EXPECT_EQ(page->getSelection().size(), 1u);
 }
 
+// Pieces 31 and 34 and treasures 61 and 62 to decompose. The selection 31 and 61 is sent with its reply
+// held; meanwhile the player selects 34 and 62 instead (and sends them, or selects again), then the
+// server answers.
+TEST_F(DecompositionTest, AReplyRemovesOnlyWhatItsRequestSent) {
+    using Pick = std::pair<int, int>; // kind, id
+    const auto indexOf = [](EquipDecoption* page, Pick pick) {
+        const auto& list = page->getCandidates();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].kind == pick.first && list[i].id == pick.second) return static_cast<int>(i);
+        return -1;
+    };
+    const auto selectOnly = [&](EquipDecoption* page, std::vector<Pick> picks) {
+        while (!page->getSelection().empty())
+            page->cancelSelect(0);
+        for (Pick p : picks)
+            page->selectCandidate(indexOf(page, p));
+    };
+    const std::vector<Pick> first = {{1, 31}, {10, 61}};
+    const std::vector<Pick> second = {{1, 34}, {10, 62}};
+    for (const HeldCase<int>& c : heldCases({0})) {
+        SCOPED_TRACE(c.name("decomposition"));
+        own({piece(31, 1010), piece(34, 1010)}, {}, {{0, 0, 10, 61, 1, 5}, {0, 0, 10, 62, 1, 1}});
+        EquipDecoption* page = EquipDecoption::create();
+        popup->addChild(page);
+        ASSERT_TRUE(pumpUntil([&] { return page->hasTreasures(); }));
+        page->onPanelFresh();
+        selectOnly(page, first);
+        ASSERT_EQ(page->getSelection().size(), 2u);
+        ASSERT_TRUE(sendHeld(EquipDecoption::kDecomposeType, c.firstRefused, [&] { page->DecoptSelect(); }));
+        const bool secondAccepted = whileOut(
+            c.step, EquipDecoption::kDecomposeType, c.firstRefused, [&] { selectOnly(page, second); },
+            [&] { page->DecoptSelect(); },
+            [&] {
+                page->onPanelFresh(); // the tab chosen again empties the selection
+                selectOnly(page, second);
+            });
+        ASSERT_TRUE(answerHeld(page));
+        std::vector<Pick> gone;
+        if (!c.firstRefused) gone.insert(gone.end(), first.begin(), first.end());
+        if (secondAccepted) gone.insert(gone.end(), second.begin(), second.end());
+        const auto isGone = [&](Pick p) { return std::find(gone.begin(), gone.end(), p) != gone.end(); };
+        for (Pick p : {Pick{1, 31}, Pick{1, 34}, Pick{10, 61}, Pick{10, 62}}) {
+            SCOPED_TRACE(p.second);
+            EXPECT_EQ(inBag(p.second, p.first), !isGone(p));
+            EXPECT_EQ(peerBagHas(game, p.second, p.first), !isGone(p));
+            EXPECT_EQ(indexOf(page, p) >= 0, !isGone(p));
+            if (p.first == 1) {
+                EXPECT_EQ(equips()->hasEquip(p.second), !isGone(p));
+            }
+        }
+        // The player's selection keeps what is still there.
+        std::vector<Pick> selected;
+        for (const EquipDecoption::Candidate& s : page->getSelection())
+            selected.push_back({s.kind, s.id});
+        std::vector<Pick> kept;
+        for (Pick p : second)
+            if (!isGone(p)) kept.push_back(p);
+        EXPECT_EQ(selected, kept);
+        EXPECT_FALSE(page->isRequestPending());
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(DecompositionTest, SelectAllTakesTheQualityFourCandidatesAndAgainEmpties) {
     // 1010 is quality 4.
     own({piece(31, 1010), piece(32, 1010)});
@@ -341,6 +459,51 @@ TEST_F(ForgeRerollTest, LocksAskToPayAndTheGoldGoesOnlyWhenAccepted) {
     EXPECT_EQ(m->getPropertyId(3), 7);
     // The locks survive the re-roll.
     EXPECT_EQ(page->getLocks().keepText(), "101");
+}
+
+// Pieces 41 (properties 3, 5, 7) and 42 (2, 4, 9), two re-roll items. Piece 41 is re-rolled with its
+// first property locked (18 gold) and the reply held; meanwhile the player chooses 42 (and re-rolls it
+// without locks, or chooses again), then the server answers.
+TEST_F(ForgeRerollTest, AReplyRerollsThePieceAndTakesThePriceItsRequestWasFor) {
+    const auto choose = [](EquipForgeDexterous* page, int id) {
+        for (int i = 0; i < 2 && page->getChosenId() != id; ++i)
+            page->selectPiece(i);
+        return page->getChosenId() == id;
+    };
+    const auto props = [](int id) {
+        EquipModel* m = Singleton<EquipListModel>::instance()->getEquipModelById(id);
+        return std::vector<int>{m->getPropertyId(1), m->getPropertyId(2), m->getPropertyId(3)};
+    };
+    for (const HeldCase<int>& c : heldCases({0})) {
+        SCOPED_TRACE(c.name("re-roll"));
+        own({piece(41, 1007, 0, {3, 5, 7}), piece(42, 1008, 0, {2, 4, 9})}, {{1719, 2}});
+        game.equip().setRerollCosts(18, 54, 1);
+        game.equip().setPurse(1000, 5000);
+        player()->setGold(1000);
+        EquipForgeDexterous* page = openReroll();
+        ASSERT_TRUE(choose(page, 41));
+        ASSERT_TRUE(page->clickSelectHandler(1));
+        ASSERT_TRUE(sendHeld(EquipForgeDexterous::kRerollType, c.firstRefused, [&] { page->sendmsg(); }));
+        const bool secondAccepted = whileOut(
+            c.step, EquipForgeDexterous::kRerollType, c.firstRefused, [&] { ASSERT_TRUE(choose(page, 42)); },
+            [&] { page->sendmsg(); },
+            [&] {
+                ASSERT_TRUE(choose(page, 41));
+                ASSERT_TRUE(choose(page, 42));
+            });
+        ASSERT_TRUE(answerHeld(page));
+        // The server moves every unlocked property on by one (p % 12 + 1).
+        const std::vector<int> first = c.firstRefused ? std::vector<int>{3, 5, 7} : std::vector<int>{3, 6, 8};
+        const std::vector<int> second =
+            secondAccepted ? std::vector<int>{3, 5, 10} : std::vector<int>{2, 4, 9};
+        EXPECT_EQ(props(41), first);
+        EXPECT_EQ(props(42), second);
+        EXPECT_EQ(player()->getGold(), c.firstRefused ? 1000 : 1000 - 18);
+        EXPECT_EQ(game.equip().gold(), player()->getGold());
+        EXPECT_EQ(page->getChosenId(), 42);
+        EXPECT_FALSE(page->isRequestPending());
+        page->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(ForgeRerollTest, ARefusedRerollTakesNoGoldAndKeepsTheProperties) {
