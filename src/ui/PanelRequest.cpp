@@ -111,6 +111,11 @@ void PanelRequest::onReply(engine::Object* reply) {
     // its panel): only the handler is skipped.
     desk->endRequest(this);
     if (!owner) return;
+    // The connection's own login carries no data: its reply gets the request's, as any other reply does.
+    if (m_refusedOnTimeout && m_pData)
+        if (auto* answer = dynamic_cast<engine::Dictionary*>(reply);
+            answer && !answer->objectForKey("XcustomData"))
+            answer->setObject(m_pData.get(), "XcustomData");
     const bool succeeded = NetReply::succeeded(reply);
     if (succeeded) {
         // Late or not: the request was real.

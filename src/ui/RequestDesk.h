@@ -32,7 +32,8 @@
 //   request under way, one at a time like any other: false (nothing waited for) while another is under
 //   way or when the battle server is out of reach. It ends by its reply or by the time-out, which ends it
 //   as a refusal does: options.refused runs with no reply. A reply after the time-out is still handled:
-//   a success runs the handler (the login went through), a refusal runs nothing more.
+//   a success runs the handler (the login went through), a refusal runs nothing more. Its reply carries
+//   options.data as "XcustomData" as any request's does.
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends every request (the owner moves on and
 //   is told nothing more); so does the destructor. The owner is held weakly.
