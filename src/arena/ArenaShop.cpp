@@ -164,6 +164,7 @@ void ArenaShop::TouchCellCallBack(engine::Object* object) {
     }
     auto* model = dynamic_cast<ArenaShopModel*>(object);
     if (!model) return;
+    m_pChosen = model;
     m_price = model->getPrice();
     m_goodsType = model->getGoodsType();
     m_goodsId = model->getGoodsId();
@@ -192,7 +193,7 @@ void ArenaShop::OkButtonCallBack(engine::Object*) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_saleId), "Id");
-    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack));
+    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack), {.data = m_pChosen.get()});
 }
 
 void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
@@ -203,13 +204,15 @@ void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
     const int rest = ReplyNumber::intOf(body, "RestNum");
     global()->setAcoin(ReplyNumber::intOf(body, "Acoin"));
     showCoins();
-    if (ReplyNumber::intOf(body, "RewardType") == 1)
+    // The equipment is of the good the request was for, whatever good the player touched since.
+    auto* bought = NetReply::dataAs<ArenaShopModel>(reply);
+    if (bought && ReplyNumber::intOf(body, "RewardType") == 1)
         if (auto* gain = dynamic_cast<engine::Array*>(body->objectForKey("Gain")))
             for (engine::Object* id : *gain) {
                 int equipId = 0;
                 if (dynamic_cast<engine::String*>(id) || dynamic_cast<engine::Integer*>(id))
                     equipId = ReplyNumber::intOf(id);
-                bag()->insertEquipModelByIdAndType(equipId, m_goodsId);
+                bag()->insertEquipModelByIdAndType(equipId, bought->getGoodsId());
             }
     for (const auto& model : m_all)
         if (model->getGoodsId() == goodsId) model->setRestNum(rest);

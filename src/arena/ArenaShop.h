@@ -11,7 +11,9 @@
 //   the good's type id, never one of the player's records.
 // - Buying with too little coin opens the shortage prompt and sends nothing. A flag-1 91063 stores the
 //   coins, records gained equipment, updates "RestNum" of every row of that good in every grade and
-//   closes the tip; the toast says whether the good went to the mail box ("bagfull") or the bag.
+//   closes the tip; the toast says whether the good went to the mail box ("bagfull") or the bag. The
+//   buy request carries the good it is for, whose type the gained equipment takes, whatever good is
+//   touched while it is out.
 // - Any touch that reaches the shop closes the tip; so do a grade change and the grade list moving.
 // - BacktoArena (the frame's return) closes 505 and opens a fresh arena panel.
 // Main thread only.
@@ -85,4 +87,5 @@ private:
     int m_goodsType = 0;
     int m_goodsId = 0;
     int m_saleId = 0;
+    engine::RefPtr<ArenaShopModel> m_pChosen; // the good the tip offers; its buy request carries it
 };

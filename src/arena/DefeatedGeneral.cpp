@@ -10,7 +10,6 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
@@ -20,6 +19,8 @@
 #include "ui/Tip.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
+
+#include <utility>
 
 DefeatedGeneral::DefeatedGeneral(int buildingId)
     : m_buildingId(buildingId), m_pRows(engine::Array::create()) {
@@ -90,9 +91,7 @@ void DefeatedGeneral::TableListCellWithSelected(engine::TableViewCell*, int) {}
 void DefeatedGeneral::tosetMyvassal(engine::Object* object) {
     auto* index = dynamic_cast<engine::Integer*>(object);
     DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
-    if (!record) return;
-    m_vassalRow = index->getValue();
-    if (record->getIsFree() == 1) return;
+    if (!record || record->getIsFree() == 1) return;
     if (ReplyNumber::subtract(record->getProtectHoldTimeSum(),
                               Singleton<TimerManager>::instance()->getServerTime()) > 0) {
         panelToast("tiaotingzhong", {record->getPeerName()});
@@ -104,41 +103,49 @@ void DefeatedGeneral::tosetMyvassal(engine::Object* object) {
     params->setObject(engine::Integer::create(m_buildingId), "BuildingId");
     params->setObject(engine::Integer::create(record->getPeerUID()), "SlaveUID");
     params->setObject(engine::Integer::create(record->getPeerSID()), "SlaveSID");
-    request(kMakeVassalType, params, callfuncO_selector(DefeatedGeneral::setVassalCallback),
-            {.spinner = true, .refusalFade = 2.0f});
+    if (!request(kMakeVassalType, params, callfuncO_selector(DefeatedGeneral::setVassalCallback),
+                 {.spinner = true, .data = record, .refusalFade = 2.0f}))
+        return;
+    m_vassalRow = index->getValue();
 }
 
-void DefeatedGeneral::setVassalCallback(engine::Object*) {
-    DefeatedModel* record = rowAt(m_vassalRow);
+void DefeatedGeneral::setVassalCallback(engine::Object* reply) {
+    // The row the request was for, wherever it stands now; a list made since may no longer hold it.
+    engine::RefPtr<DefeatedModel> record(NetReply::dataAs<DefeatedModel>(reply));
     if (!record) return;
-    const std::string name = record->getPeerName();
-    m_pRows->removeObjectAtIndex(static_cast<unsigned>(m_vassalRow));
-    m_cells.clear();
-    initTableView();
-    panelToast("alreadySetVassal", {name});
+    if (const unsigned row = m_pRows->indexOfObject(record.get()); row != engine::Array::kNotFound) {
+        m_pRows->removeObjectAtIndex(row);
+        m_cells.clear();
+        initTableView();
+    }
+    panelToast("alreadySetVassal", {record->getPeerName()});
 }
 
 void DefeatedGeneral::tosnatchVassal(engine::Object* object) {
     auto* index = dynamic_cast<engine::Integer*>(object);
     DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
-    m_snatchRow = index->getValue();
     if (record->gethUserId() == player()->getID()) {
         panelToast("ownVassal");
         return;
     }
+    m_pSnatchOffer = record;
     Tip::showTip(text("defeatedvassal", {record->gethNickName()}), this,
                  callfunc_selector(DefeatedGeneral::clickOkButton), nullptr, nullptr, false);
 }
 
 void DefeatedGeneral::clickOkButton() {
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(DefeatedGeneral::onLoginBattlePVC));
+    engine::RefPtr<DefeatedModel> record = std::move(m_pSnatchOffer);
+    if (!record) return;
+    if (!battleLogin(callfuncO_selector(DefeatedGeneral::onLoginBattlePVC),
+                     {.spinner = true, .data = record.get()}))
+        return;
+    m_snatchRow = static_cast<int>(m_pRows->indexOfObject(record.get()));
 }
 
 void DefeatedGeneral::onLoginBattlePVC(engine::Object* reply) {
-    // The snatch goes on only from an accepted battle login.
-    if (!NetReply::succeeded(reply)) return;
-    DefeatedModel* record = rowAt(m_snatchRow);
+    // Only an accepted battle login goes on, with the row it was for.
+    auto* record = NetReply::dataAs<DefeatedModel>(reply);
     if (!record) return;
     engine::RefPtr<DefeatedGeneral> hold(this);
     engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());

@@ -9,11 +9,15 @@
 //   "tiaotingzhong" toast while the row is protected, one request at a time; accepted, exactly that row
 //   leaves the list ("alreadySetVassal").
 // - Snatch: a held player whose holder is the user only toasts ("ownVassal"); else a confirmation, the
-//   battle login, and only a flag-1 login sends 93001 {"targetUserId" the holder, "targetServerId" the
-//   row's server id, "fromType" 4, "defeaterSID", "defeaterUID"} and closes the window.
+//   battle login (spinner on), and only a flag-1 login sends 93001 {"targetUserId" the holder,
+//   "targetServerId" the row's server id, "fromType" 4, "defeaterSID", "defeaterUID"} and closes the
+//   window.
+// - Each request carries the row's record it is for, and its reply acts on that record, whatever row is
+//   tapped while it is out; the rows pressed are noted only once their request has gone.
 // Main thread only.
 #pragma once
 
+#include "arena/model/DefeatedModel.h"
 #include "engine/Array.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
@@ -25,7 +29,6 @@ namespace engine {
 class LabelTTF;
 }
 class DefeatedCell;
-class DefeatedModel;
 class ZZ_TableView;
 
 class DefeatedGeneral : public BaseView, public ZZ_TableViewDelegate {
@@ -78,4 +81,5 @@ private:
     std::map<int, engine::WeakPtr<DefeatedCell>> m_cells;
     int m_vassalRow = 0;
     int m_snatchRow = 0;
+    engine::RefPtr<DefeatedModel> m_pSnatchOffer; // the row the open snatch confirmation names
 };

@@ -24,6 +24,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 MyVassal::MyVassal(int buildingId) : m_buildingId(buildingId), m_pRows(engine::Array::create()) {
     const LabelLook heading{15, 26};
@@ -88,7 +89,6 @@ void MyVassal::toPaytribute(engine::Object* object) {
     auto* index = dynamic_cast<engine::Integer*>(object);
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
-    m_tributeRow = index->getValue();
     PlayerInfo* player = ::player();
     if (player->getJCoinIsFull() && player->getCopperIsFull()) {
         panelToast("storeIsEnough");
@@ -98,8 +98,10 @@ void MyVassal::toPaytribute(engine::Object* object) {
     params->setObject(engine::Integer::create(1), "typ");
     params->setObject(engine::Integer::create(record->getUserId()), "uid");
     params->setObject(engine::Integer::create(record->getServerId()), "sid");
-    request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback),
-            {.spinner = true, .refusalFade = 2.0f});
+    if (!request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback),
+                 {.spinner = true, .data = record, .refusalFade = 2.0f}))
+        return;
+    m_tributeRow = index->getValue();
 }
 
 void MyVassal::paytribyteCallback(engine::Object* reply) {
@@ -110,12 +112,14 @@ void MyVassal::paytribyteCallback(engine::Object* reply) {
     player->setCopper(cappedSum(player->getCopper(), copper));
     player->setJCoin(cappedSum(player->getJCoin(), jcoin));
     panelToast("getmoneyAdd", {std::to_string(copper), std::to_string(jcoin)});
-    if (MyVassalModel* record = rowAt(m_tributeRow)) {
+    // The vassal the request was for, wherever its row stands now.
+    if (auto* record = NetReply::dataAs<MyVassalModel>(reply)) {
         record->setGcoin(std::max(0, ReplyNumber::subtract(record->getGcoin(), copper)));
         record->setJcoin(std::max(0, ReplyNumber::subtract(record->getJcoin(), jcoin)));
-        auto cell = m_cells.find(m_tributeRow);
+        const int row = static_cast<int>(m_pRows->indexOfObject(record));
+        auto cell = m_cells.find(row);
         if (cell != m_cells.end())
-            if (VassalCell* shown = cell->second.get(); shown && shown->getRow() == m_tributeRow)
+            if (VassalCell* shown = cell->second.get(); shown && shown->getRow() == row)
                 shown->updateNameAndLv(record);
     }
 }
@@ -125,20 +129,23 @@ void MyVassal::toRelease(engine::Object* object) {
     auto* index = dynamic_cast<engine::Integer*>(object);
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
-    m_releaseRow = index->getValue();
+    m_pReleaseOffer = record;
     Tip::showTip(text("releaseVassal", {record->getUserName()}), this,
                  callfunc_selector(MyVassal::clickOkButton), nullptr, nullptr, false);
 }
 
 void MyVassal::clickOkButton() {
-    MyVassalModel* record = rowAt(m_releaseRow);
+    engine::RefPtr<MyVassalModel> record = std::move(m_pReleaseOffer);
     if (!record) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "typ");
     params->setObject(engine::Integer::create(record->getUserId()), "uid");
     params->setObject(engine::Integer::create(record->getServerId()), "sid");
-    request(kTributeType, params, callfuncO_selector(MyVassal::releaseCallback),
-            {.refused = callfuncO_selector(MyVassal::onRefusedQuietly), .quiet = true});
+    if (!request(
+            kTributeType, params, callfuncO_selector(MyVassal::releaseCallback),
+            {.refused = callfuncO_selector(MyVassal::onRefusedQuietly), .quiet = true, .data = record.get()}))
+        return;
+    m_releaseRow = static_cast<int>(m_pRows->indexOfObject(record.get()));
 }
 
 void MyVassal::releaseCallback(engine::Object* reply) {
@@ -147,7 +154,8 @@ void MyVassal::releaseCallback(engine::Object* reply) {
     player->setJCoin(cappedSum(player->getJCoin(), body ? ReplyNumber::intOf(body, "Jcoin") : 0));
     player->setCopper(cappedSum(player->getCopper(), body ? ReplyNumber::intOf(body, "Gcoin") : 0));
     m_cells.clear();
-    if (rowAt(m_releaseRow)) m_pRows->removeObjectAtIndex(static_cast<unsigned>(m_releaseRow));
+    // The vassal the request was for leaves, wherever its row stands now.
+    m_pRows->removeObject(NetReply::dataAs<MyVassalModel>(reply));
     initTableView();
 }
 

@@ -9,9 +9,12 @@
 //   2147483647) and come off the row (never below 0).
 // - Release (a confirmation, then 15121 {"typ" 2, ...}): accepted, the returned amounts go to the player
 //   and the row leaves the list; a refusal is silent.
+// - Each request carries the vassal's record it is for, and its reply acts on that record, whatever row
+//   is tapped while it is out; the rows pressed are noted only once their request has gone.
 // Main thread only.
 #pragma once
 
+#include "arena/model/MyVassalModel.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "ui/BaseView.h"
@@ -20,7 +23,6 @@
 
 #include <map>
 
-class MyVassalModel;
 class VassalCell;
 class xTab;
 class ZZ_TableView;
@@ -79,4 +81,5 @@ private:
     std::map<int, engine::WeakPtr<VassalCell>> m_cells;
     int m_tributeRow = 0;
     int m_releaseRow = 0;
+    engine::RefPtr<MyVassalModel> m_pReleaseOffer; // the vassal the open release confirmation names
 };

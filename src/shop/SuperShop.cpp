@@ -57,6 +57,24 @@ Dictionary* dictionaryIn(Dictionary* dict, const std::string& key) {
 bool guideFirstDraw() {
     return !texts()->isHandIndex("hand1");
 }
+
+// What a purchase is for, travelling with its request: the goods row clicked and the price its tip
+// showed.
+struct Purchase {
+    SellPropEquipcfg* row = nullptr;
+    int price = 0;
+};
+Dictionary* purchaseData(SellPropEquipcfg* row, int price) {
+    Dictionary* data = Dictionary::create();
+    if (row) data->setObject(row, "row");
+    data->setObject(Integer::create(price), "price");
+    return data;
+}
+Purchase purchaseOf(Object* reply) {
+    Dictionary* data = NetReply::dataAs<Dictionary>(reply);
+    if (!data) return {};
+    return {dynamic_cast<SellPropEquipcfg*>(data->objectForKey("row")), ReplyNumber::intOf(data, "price")};
+}
 } // namespace
 
 SuperShop::SuperShop(int kind) : m_kind(kind), m_pCells(Array::create()) {
@@ -178,9 +196,10 @@ void SuperShop::OkButtonCallBack() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_goodsIndex + 1), m_kind == kLotteryKind ? "LotteryId" : "IeSaleId");
+    Dictionary* bought = purchaseData(rowAt(m_goodsIndex), m_price);
     if (m_kind == kGoodsKind) {
         request(kBuyType, params, callfuncO_selector(SuperShop::onEquipResourceCallBack),
-                {.refusalFade = kFailFade});
+                {.data = bought, .refusalFade = kFailFade});
     } else if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
             guide()->removeNewIndex();
@@ -188,10 +207,12 @@ void SuperShop::OkButtonCallBack() {
             params->setObject(Integer::create(3), "GuideProcessId");
         }
         request(kDrawType, params, callfuncO_selector(SuperShop::onLotteryResourceCallBack),
-                {.refusalFade = kFailFade, .failed = callfuncO_selector(SuperShop::onDrawFailed)});
+                {.data = bought,
+                 .refusalFade = kFailFade,
+                 .failed = callfuncO_selector(SuperShop::onDrawFailed)});
     } else if (m_kind == kMysteryKind) {
         params->setObject(Integer::create(m_stockId), "ActiveId");
-        request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack));
+        request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack), {.data = bought});
     }
 }
 
@@ -203,8 +224,11 @@ void SuperShop::SureFullBack() {
 }
 
 void SuperShop::onEquipResourceCallBack(Object* reply) {
+    const Purchase bought = purchaseOf(reply);
+    SellPropEquipcfg* row = bought.row;
+    if (!row) return;
     Singleton<MusicController>::instance()->playEffect(kBuySound);
-    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), bought.price));
     Dictionary* body = NetReply::body(reply);
     if (!body) {
         toastText(panelText("bagnofull"), kBagFade);
@@ -212,8 +236,7 @@ void SuperShop::onEquipResourceCallBack(Object* reply) {
     }
     m_full = ReplyNumber::intOf(body, "Full");
     auto* result = dynamic_cast<Array*>(body->objectForKey("Result"));
-    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
-    if (result && result->count() > 0 && row) {
+    if (result && result->count() > 0) {
         const int first = ReplyNumber::intOf(result->objectAtIndex(0));
         if (row->getSaleType() == kEquipment) {
             // One piece of equipment per id the server made.
@@ -226,18 +249,20 @@ void SuperShop::onEquipResourceCallBack(Object* reply) {
         const int id = row->getGoodsId();
         if (first == 1 && row->getSaleType() != kCopper &&
             (id == kStaminaProp || id == kTrainingProp || protectionSeconds(id) > 0))
-            useNowTip();
+            useNowTip(row);
     }
-    if (m_saleType != kCopper) SureFullBack();
+    if (row->getSaleType() != kCopper) SureFullBack();
 }
 
-void SuperShop::useNowTip() {
-    PropConfig* prop = goods()->getPropConfigByType(m_goodsId);
+void SuperShop::useNowTip(SellPropEquipcfg* row) {
+    m_pUseRow = row;
+    const int id = row->getGoodsId();
+    PropConfig* prop = goods()->getPropConfigByType(id);
     const int v = prop ? prop->getResultValue() : 0;
     std::string message;
-    if (m_goodsId == kStaminaProp)
+    if (id == kStaminaProp)
         message = text("quickstreathNum", {std::to_string(v)});
-    else if (m_goodsId == kTrainingProp)
+    else if (id == kTrainingProp)
         message = text("quickaddTrainNum", {std::to_string(v)});
     else
         message = text("quickwalltime", {std::to_string(v / 60)});
@@ -246,7 +271,7 @@ void SuperShop::useNowTip() {
 }
 
 void SuperShop::SureCallBack() {
-    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    SellPropEquipcfg* row = m_pUseRow.get();
     if (!row) return;
     const int seconds = protectionSeconds(row->getGoodsId());
     if (seconds > 0) {
@@ -265,16 +290,17 @@ void SuperShop::onPanelCBEnterUse() {
 }
 
 void SuperShop::sendUse() {
-    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    SellPropEquipcfg* row = m_pUseRow.get();
     if (!row) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(row->getGoodsId()), "ItemId");
     params->setObject(Integer::create(row->getOnceNum()), "ItemNum");
-    request(kUseType, params, callfuncO_selector(SuperShop::onUsePropCallBack), {.refusalFade = kFailFade});
+    request(kUseType, params, callfuncO_selector(SuperShop::onUsePropCallBack),
+            {.data = row, .refusalFade = kFailFade});
 }
 
-void SuperShop::onUsePropCallBack(Object*) {
-    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+void SuperShop::onUsePropCallBack(Object* reply) {
+    auto* row = NetReply::dataAs<SellPropEquipcfg>(reply);
     if (!row) return;
     const int id = row->getGoodsId();
     PropConfig* prop = goods()->getPropConfigByType(id);
@@ -296,17 +322,18 @@ void SuperShop::onUsePropCallBack(Object*) {
 }
 
 void SuperShop::buysteriousCallBack(Object* reply) {
+    const Purchase bought = purchaseOf(reply);
+    SellPropEquipcfg* row = bought.row;
+    if (!row) return;
     Singleton<MusicController>::instance()->playEffect(kBuySound);
-    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), bought.price));
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     m_full = ReplyNumber::intOf(body, "Full");
     SureFullBack();
-    if (SellPropEquipcfg* row = goods()->getmysteriousByPosid(m_goodsIndex + 1)) {
-        global()->attaptAttachment(row->getSaleType(), row->getGoodsId(), row->getOnceNum());
-        // A counted stock never goes below none left.
-        if (row->getTimesMax() >= 1 && row->getTimesRest() > 0) row->setTimesRest(row->getTimesRest() - 1);
-    }
+    global()->attaptAttachment(row->getSaleType(), row->getGoodsId(), row->getOnceNum());
+    // A counted stock never goes below none left.
+    if (row->getTimesMax() >= 1 && row->getTimesRest() > 0) row->setTimesRest(row->getTimesRest() - 1);
     reloadKeepingScroll();
 }
 
@@ -330,7 +357,8 @@ void SuperShop::onDrawFailed(Object*) {
 }
 
 void SuperShop::onLotteryResourceCallBack(Object* reply) {
-    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
+    const Purchase drawn = purchaseOf(reply);
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), drawn.price));
     Dictionary* body = NetReply::body(reply);
     if (!body) {
         // Nothing drawn to show or book: the guided draw can be made again.
@@ -379,8 +407,8 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
     Dictionary* source = dictionaryIn(body, "Source");
     const int type = ReplyNumber::intOf(source, "GoodsType");
     const int id = ReplyNumber::intOf(source, "GoodsId");
-    SellPropEquipcfg* row = goods()->getLotteryByType(m_goodsIndex + 1);
-    panel->setTitle(texts()->getPropNameByType(id) + "x" + std::to_string(row ? row->getOnceNum() : 0), 44);
+    panel->setTitle(
+        texts()->getPropNameByType(id) + "x" + std::to_string(drawn.row ? drawn.row->getOnceNum() : 0), 44);
     panel->setDesc(panelText("Successful"));
     PathManager* paths = Singleton<PathManager>::instance();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getIconsFile());

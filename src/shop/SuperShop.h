@@ -17,7 +17,9 @@
 //   into the bag once per id the reply's "Result" holds; a copper pack adds the copper the reply gives;
 //   bought protection, stamina and training props offer to be used at once (20004). A mystery slot's
 //   stock drops by one when it is counted, and the list reloads keeping its scroll. A refusal shows the
-//   server's message.
+//   server's message. A purchase's goods row and the price its tip showed travel with its request, so
+//   its reply charges and grants those, whatever was clicked since; the use-now request carries the row
+//   it offers.
 // - A draw's reply books the unmailed equipment and shows what was drawn in the reward preview; the
 //   guide's first draw shows a toast instead and keeps the card for the guide dialogue. The guide's
 //   shade that covers the screen while that draw is out goes with its reply, however it ends (a
@@ -25,11 +27,11 @@
 // Main thread only.
 #pragma once
 
+#include "config/SellPropEquipcfg.h"
 #include "engine/Array.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-class SellPropEquipcfg;
 class Shade;
 class SuperGrid;
 class ZZ_TableView;
@@ -91,7 +93,8 @@ public:
     static int protectionSeconds(int goodsId);
 
 private:
-    void useNowTip();
+    // Offers to use the bought goods of row at once.
+    void useNowTip(SellPropEquipcfg* row);
     void sendUse();
     void reloadKeepingScroll();
     // Takes down the guide's shade the guided draw put up, if it is still up.
@@ -114,5 +117,6 @@ private:
     int m_goodsCount = 0;
     int m_stockId = 0;
     int m_guideCard = 0;
-    engine::WeakPtr<Shade> m_pGuideShade; // put up by the guided first draw until it ends
+    engine::WeakPtr<Shade> m_pGuideShade;       // put up by the guided first draw until it ends
+    engine::RefPtr<SellPropEquipcfg> m_pUseRow; // the goods the use-now tip offers
 };

@@ -13,6 +13,8 @@
 #include "legion/model/RevengeModel.h"
 
 #include "core/Global.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "core/views/CustomTip.h"
 #include "core/views/ShopTip.h"
 #include "engine/Array.h"
@@ -271,6 +273,67 @@ TEST_F(ArenaPagesTest, BuyingUpdatesTheCoinsAndTheRestOfThatGoodInEveryGrade) {
             EXPECT_FLOAT_EQ(tip->getFadeTime(), 1.0f);
         }
     EXPECT_EQ(bagToasts, 1);
+}
+
+// A purchase's equipment takes the type of the good its request was for: another good touched while it
+// is out, or after its time-out, does not take its place; a refusal books nothing.
+TEST_F(ArenaPagesTest, ABoughtGoodsEquipmentIsOfTheGoodItsRequestWasForWhateverIsTouchedSince) {
+    // Two equipment goods of grade 0: types 1001 (sale 100) and 1002 (sale 101).
+    game.accept(
+        ArenaShop::kListType,
+        R"({"Shop":[{"PvpGrade":"0","Goods":[)"
+        R"({"Id":"100","Pos":"1","GoodsType":"1","GoodsId":"1001","RestNum":"5","Price":"30","NeedGrade":"0"},)"
+        R"({"Id":"101","Pos":"2","GoodsType":"1","GoodsId":"1002","RestNum":"5","Price":"40","NeedGrade":"0"}]}]})");
+    EquipListModel* bag = Singleton<EquipListModel>::instance();
+    enum class When { WhileOut, AfterTimeOut, Refused };
+    int piece = 7000;
+    for (const When when : {When::WhileOut, When::AfterTimeOut, When::Refused}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        ++piece;
+        global()->setAcoin(100);
+        if (when == When::Refused)
+            game.refuseWith(ArenaShop::kBuyType, 0, "soldout");
+        else
+            game.accept(ArenaShop::kBuyType, R"({"Mailed":"0","GoodsId":"1001","RestNum":"4","Acoin":"70",)"
+                                             R"("RewardType":"1","Gain":[")" +
+                                                 std::to_string(piece) + R"("]})");
+        ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 0});
+        ASSERT_NE(shop, nullptr);
+        ArenaShopModel* bought = shop->getShownGoods().at(0).get();
+        ArenaShopModel* other = shop->getShownGoods().at(1).get();
+        ASSERT_EQ(bought->getGoodsId(), 1001);
+        const std::size_t sent = game.countOf(ArenaShop::kBuyType);
+        game.holdReplies(true);
+        shop->TouchCellCallBack(bought);
+        ASSERT_NE(shop->getTip(), nullptr);
+        shop->OkButtonCallBack(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArenaShop::kBuyType) == sent + 1; }));
+        EXPECT_EQ(lastPara(ArenaShop::kBuyType, "Id"), 100);
+        if (when == When::AfterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        // A touch closes the tip, and another good's tip opens.
+        shop->ccTouchBegan(nullptr, nullptr);
+        EXPECT_EQ(shop->getTip(), nullptr);
+        shop->TouchCellCallBack(other);
+        ASSERT_NE(shop->getTip(), nullptr);
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EquipModel* gained = bag->getEquipModelById(piece);
+        if (when == When::Refused) {
+            EXPECT_EQ(gained, nullptr);
+            EXPECT_EQ(global()->getAcoin(), 100);
+            for (const auto& model : shop->getAllGoods())
+                EXPECT_EQ(model->getRestNum(), 5) << model->getIeSaleId();
+        } else {
+            ASSERT_NE(gained, nullptr);
+            EXPECT_EQ(gained->getEquipType(), 1001);
+            EXPECT_EQ(global()->getAcoin(), 70);
+            EXPECT_EQ(bought->getRestNum(), 4);
+            EXPECT_EQ(other->getRestNum(), 5);
+        }
+        manager()->close(ViewIds::kArenaShop);
+        settle();
+    }
 }
 
 TEST_F(ArenaPagesTest, TooLittleCoinSendsNothingAndAHigherGradesPropCannotBeBought) {

@@ -17,8 +17,10 @@
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,7 @@ TEST_F(DefeatedGeneralTest, TheOwnVassalOnlyToasts) {
 TEST_F(DefeatedGeneralTest, OnlyAnAcceptedLoginStartsTheSnatch) {
     ASSERT_TRUE(panels()->open(ViewIds::kMyVassal, PanelArgs{.first = 44, .second = 1}));
     battle.refuse(10008);
+    page->tosnatchVassal(Integer::create(2));
     page->clickOkButton();
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 1; }));
     settle();
@@ -169,6 +172,109 @@ TEST_F(DefeatedGeneralTest, OnlyAnAcceptedLoginStartsTheSnatch) {
     EXPECT_EQ(sent.paraNumber("defeaterSID"), 5);
     EXPECT_EQ(sent.paraNumber("defeaterUID"), 903);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kMyVassal), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+enum class When { WhileOut, AfterTimeOut, Refused };
+
+// A make-vassal reply takes out the row its request was for: a tap on a held or a protected row, which
+// sends nothing, while the request is out or after its time-out, moves nothing; a refusal keeps every
+// row.
+TEST_F(DefeatedGeneralTest, AMakeVassalReplyTakesOutTheRowItWasForWhateverRowIsTappedSince) {
+    const struct {
+        When when;
+        int tapped; // 0: protected, 2: held
+        bool sent;  // nothing ever leaves for the tapped row
+    } cases[] = {{When::WhileOut, 2, false},
+                 {When::WhileOut, 0, false},
+                 {When::AfterTimeOut, 2, false},
+                 {When::AfterTimeOut, 0, false},
+                 {When::Refused, 2, false}};
+    const std::string done = panelText("alreadySetVassal", {"Dong Zhuo"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.when) << " row " << c.tapped);
+        page->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && page->getRows()->count() == 3; }));
+        if (c.when == When::Refused) game.refuse(DefeatedGeneral::kMakeVassalType, R"({"-15122001":"no"})");
+        // The toasts of the round before have faded.
+        stepSeconds(5);
+        ASSERT_EQ(toastsOf(done), 0);
+        const std::size_t sent = game.countOf(DefeatedGeneral::kMakeVassalType);
+        game.holdReplies(true);
+        page->tosetMyvassal(Integer::create(1));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(DefeatedGeneral::kMakeVassalType) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(DefeatedGeneral::kMakeVassalType).back().paraNumber("SlaveUID"), 902);
+        if (c.when == When::AfterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        page->tosetMyvassal(Integer::create(c.tapped));
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EXPECT_EQ(game.countOf(DefeatedGeneral::kMakeVassalType), sent + 1);
+        if (c.when == When::Refused) {
+            ASSERT_EQ(page->getRows()->count(), 3u);
+            EXPECT_EQ(page->rowAt(1)->getPeerUID(), 902);
+            EXPECT_EQ(toastsOf(done), 0);
+        } else {
+            ASSERT_EQ(page->getRows()->count(), 2u);
+            EXPECT_EQ(page->rowAt(0)->getPeerUID(), 901);
+            EXPECT_EQ(page->rowAt(1)->getPeerUID(), 903);
+            EXPECT_EQ(page->getTable()->getRowNumber(), 2);
+            EXPECT_EQ(toastsOf(done), 1);
+        }
+    }
+}
+
+// The snatch's battle login (spinner up) carries the row it was confirmed for: another held row tapped
+// while it is out, or after its time-out, is not the one fought for; a refused login asks no battle.
+TEST_F(DefeatedGeneralTest, ASnatchFightsForTheRowItsLoginWasForWhateverRowIsTappedSince) {
+    player()->SetID(1);
+    // A fourth row, held by another player.
+    game.accept(
+        DefeatedGeneral::kListType,
+        R"({"Defeaters":[{"PeerLevel":"21","PeerName":"Lu Bu","PeerSID":"3","PeerUID":"901",)"
+        R"("ProtectRestTime":"0","HolderId":"0"},{"PeerLevel":"19","PeerName":"Dong Zhuo","PeerSID":"2",)"
+        R"("PeerUID":"902","ProtectRestTime":"0","HolderId":"0"},{"PeerLevel":"25","PeerName":"Yuan Shao",)"
+        R"("PeerSID":"5","PeerUID":"903","ProtectRestTime":"0","HolderId":"7001","HNickName":"Cao Cao"},)"
+        R"({"PeerLevel":"26","PeerName":"Sun Quan","PeerSID":"6","PeerUID":"904","ProtectRestTime":"0",)"
+        R"("HolderId":"7002","HNickName":"Liu Bei"}]})");
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && page->getRows()->count() == 4; }));
+    for (const When when : {When::WhileOut, When::AfterTimeOut, When::Refused}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        // The battle itself is refused, so the city stays for the next round.
+        battle.refuse(0);
+        battle.refuse(93001);
+        if (when == When::Refused) battle.refuse(10008);
+        const std::size_t logins = battle.countOf(10008);
+        const std::size_t fights = battle.countOf(93001);
+        battle.holdReplies(true);
+        page->tosnatchVassal(Integer::create(2));
+        page->clickOkButton();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
+        EXPECT_TRUE(Singleton<LoadingView>::instance()->isLoading()) << "the spinner is up while it is out";
+        if (when == When::AfterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        // Another held row's confirmation, left unanswered.
+        page->tosnatchVassal(Integer::create(3));
+        Tip::closTip();
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        if (when == When::Refused) {
+            settle();
+            EXPECT_EQ(battle.countOf(93001), fights);
+            EXPECT_EQ(page->getRows()->count(), 4u);
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == fights + 1; }));
+        const WirePeer::Message sent = battle.messagesOfType(93001).back();
+        EXPECT_EQ(sent.paraNumber("targetUserId"), 7001);
+        EXPECT_EQ(sent.paraNumber("defeaterUID"), 903);
+        EXPECT_EQ(sent.paraNumber("defeaterSID"), 5);
+        settle();
+    }
+    battle.refuse(0);
 }
 
 } // namespace

@@ -55,6 +55,22 @@ std::string stockOf(int n, int activeId = 77) {
     return "{\"ActiveId\":" + std::to_string(activeId) + ",\"ShopItems\":{" + rows + "}}";
 }
 
+const char* const kFirstGoods = "<integer>1710</integer>";
+const char* const kProtectionGoods = "<integer>901</integer>";
+
+// The sample shop table with the first text from made to, read from dir before the sample assets; false
+// when the text is not there.
+bool useShopTable(testsupport::TempDir& dir, const std::string& from, const std::string& to) {
+    std::string shop =
+        testsupport::readAll(std::string(VELMO_ASSETS) + "/1024_768/config/city/shopSale.plist");
+    const std::size_t at = shop.find(from);
+    if (!dir.ok() || at == std::string::npos) return false;
+    shop.replace(at, from.size(), to);
+    dir.write("1024_768/config/city/shopSale.plist", shop);
+    testsupport::useSampleAssets(dir.path() + "/");
+    return true;
+}
+
 class ItemShopTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -202,16 +218,11 @@ TEST_F(ItemShopTest, ARefusedStockLeavesThePageEmptyAndTheNextShowAsksAgain) {
 // the eight-hour cap is asked about and kept at INT_MAX, and nothing is capped at INT_MIN.
 TEST_F(ItemShopTest, AProtectionEndAtTheEndsOfTheRangeKeepsTheEightHourCap) {
     testsupport::TempDir dir;
-    ASSERT_TRUE(dir.ok());
     // The sample shop with its first goods offer made protection item 901 (7200 s).
-    std::string shop =
-        testsupport::readAll(std::string(VELMO_ASSETS) + "/1024_768/config/city/shopSale.plist");
-    const std::size_t at = shop.find("<integer>1710</integer>");
-    ASSERT_NE(at, std::string::npos);
-    shop.replace(at, std::string("<integer>1710</integer>").size(), "<integer>901</integer>");
-    dir.write("1024_768/config/city/shopSale.plist", shop);
-    testsupport::useSampleAssets(dir.path() + "/");
+    ASSERT_TRUE(useShopTable(dir, kFirstGoods, kProtectionGoods));
     game.accept(SuperShop::kUseType, "{}");
+    // Bought, the item is offered for use at once.
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[1]})");
     const struct {
         int end;
         bool capAsked;
@@ -220,14 +231,18 @@ TEST_F(ItemShopTest, AProtectionEndAtTheEndsOfTheRangeKeepsTheEightHourCap) {
     xTab* window = openShop(2);
     SuperShop* goods = page(window, 1);
     ASSERT_NE(goods, nullptr);
-    ASSERT_EQ(goods->getGoodsIndex(), 0);
     TimerManager* clock = Singleton<TimerManager>::instance();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.end);
+        const std::size_t bought = game.countOf(SuperShop::kBuyType);
+        click(goods, 0);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kBuyType) == bought + 1 && openTip(); }));
         clock->setServerTime(100);
         player()->setProtectEndTime(row.end);
         const std::size_t before = game.countOf(SuperShop::kUseType);
-        goods->SureCallBack();
+        openTip()->sureHandler();
         Tip* tip = openTip();
         EXPECT_EQ(tip != nullptr, row.capAsked);
         if (tip) {
@@ -238,6 +253,52 @@ TEST_F(ItemShopTest, AProtectionEndAtTheEndsOfTheRangeKeepsTheEightHourCap) {
         settle(4);
         EXPECT_EQ(static_cast<long long>(player()->getProtectEndTime()) - clock->getServerTime(),
                   row.endAfter);
+    }
+}
+
+// The use-now request acts on the item its tip offered: another card offered and cancelled while it is
+// out, or after its time-out, does not take its place; a refusal leaves the protection as it was.
+TEST_F(ItemShopTest, AUseNowReplyActsOnTheItemItOfferedWhateverIsClickedWhileItIsOut) {
+    testsupport::TempDir dir;
+    // The sample shop with its first goods offer made protection item 901.
+    ASSERT_TRUE(useShopTable(dir, kFirstGoods, kProtectionGoods));
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[1]})");
+    SuperShop* goods = page(openShop(2), 1);
+    ASSERT_NE(goods, nullptr);
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    enum class When { WhileOut, AfterTimeOut, Refused };
+    for (const When when : {When::WhileOut, When::AfterTimeOut, When::Refused}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        if (when == When::Refused)
+            game.refuse(SuperShop::kUseType, R"({"-20004001":"no"})");
+        else
+            game.accept(SuperShop::kUseType, "{}");
+        clock->setServerTime(100);
+        player()->setProtectEndTime(0);
+        const std::size_t bought = game.countOf(SuperShop::kBuyType);
+        click(goods, 0);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kBuyType) == bought + 1 && openTip(); }));
+        const std::size_t used = game.countOf(SuperShop::kUseType);
+        game.holdReplies(true);
+        openTip()->sureHandler();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kUseType) == used + 1; }));
+        EXPECT_EQ(game.messagesOfType(SuperShop::kUseType).back().paraNumber("ItemId"), 901);
+        if (when == When::AfterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        clock->setServerTime(100);
+        // Another card offered, then cancelled.
+        click(goods, 1);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->cancelHandler();
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        if (when == When::Refused) {
+            EXPECT_EQ(player()->getProtectEndTime(), 0);
+        } else {
+            EXPECT_GT(player()->getProtectEndTime(), 100) << "the protection item was used";
+        }
     }
 }
 
@@ -266,6 +327,100 @@ TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {
     openTip()->sureHandler();
     ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 1000 - price; }));
     EXPECT_EQ(game.countOf(SuperShop::kBuyType), 2u);
+}
+
+// A purchase's reply acts on the goods its tip offered, however the player clicks on while it is out:
+// another card offered and cancelled while the request is out, or after its time-out, moves nothing
+// the reply charges or grants. A refusal changes neither card's goods.
+TEST_F(ItemShopTest, APurchasesReplyLandsOnTheGoodsItWasForWhateverIsClickedWhileItIsOut) {
+    testsupport::TempDir dir;
+    // The sample shop with its second draw made dearer and larger than the first (70 gold, three).
+    ASSERT_TRUE(
+        useShopTable(dir,
+                     "<integer>1712</integer>\n            <key>OnceNum</key>\n            "
+                     "<integer>1</integer>\n            <key>Price</key>\n            <integer>50</integer>",
+                     "<integer>1712</integer><key>OnceNum</key><integer>3</integer><key>Price</key>"
+                     "<integer>70</integer>"));
+    global()->setIsOpenShop(1);
+    game.accept(SuperShop::kStockType, stockOf(7));
+    EquipListModel* bag = Singleton<EquipListModel>::instance();
+    const auto disc = [](float price) { return static_cast<int>(global()->getGoldDiscount(price)); };
+    enum class Kind { Goods, Mystery, Lottery };
+    const struct Shape {
+        const char* name;
+        Kind kind;
+        int bought, other; // the card bought and the one clicked while its request is out
+        float boughtPrice;
+    } shapes[] = {
+        // Row 8 sells two pieces of equipment 1001, row 9 a copper pack.
+        {"goods", Kind::Goods, 7, 8, 200},
+        // Slots 1 and 3 are both limited, five of five.
+        {"mystery", Kind::Mystery, 0, 2, 10},
+        {"lottery", Kind::Lottery, 0, 1, 50},
+    };
+    enum class When { WhileOut, AfterTimeOut, Refused };
+    int round = 0;
+    for (const Shape& shape : shapes)
+        for (const When when : {When::WhileOut, When::AfterTimeOut, When::Refused}) {
+            SCOPED_TRACE(testing::Message() << shape.name << " " << static_cast<int>(when));
+            // Each round's equipment ids are its own.
+            const int piece = 9100 + 10 * ++round;
+            player()->setGold(1000);
+            const int copper = player()->getCopper();
+            const int type = shape.kind == Kind::Lottery ? SuperShop::kDrawType : SuperShop::kBuyType;
+            if (when == When::Refused)
+                game.refuse(type, R"({"-20006001":"sold out"})");
+            else if (shape.kind == Kind::Goods)
+                game.accept(type, "{\"Full\":0,\"Result\":[" + std::to_string(piece) + "," +
+                                      std::to_string(piece + 1) + "]}");
+            else if (shape.kind == Kind::Mystery)
+                game.accept(type, R"({"Full":0})");
+            else
+                game.accept(type, R"({"Full":0,"Source":{"GoodsType":2,"GoodsId":1711},"Result":{}})");
+            const int tab = shape.kind == Kind::Goods ? 2 : shape.kind == Kind::Mystery ? 3 : 1;
+            SuperShop* shop = page(openShop(tab), tab - 1);
+            ASSERT_NE(shop, nullptr);
+            ASSERT_TRUE(pumpUntil([&] { return shop->getTable() != nullptr && !shop->isRequestPending(); }));
+            const std::size_t sent = game.countOf(type);
+            game.holdReplies(true);
+            click(shop, shape.bought);
+            ASSERT_NE(openTip(), nullptr);
+            openTip()->sureHandler();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+            if (when == When::AfterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+            // Another card offered, then cancelled.
+            click(shop, shape.other);
+            ASSERT_NE(openTip(), nullptr);
+            openTip()->cancelHandler();
+            game.holdReplies(false);
+            game.releaseHeld();
+            settle();
+            EXPECT_EQ(game.countOf(type), sent + 1);
+            const bool accepted = when != When::Refused;
+            EXPECT_EQ(player()->getGold(), accepted ? 1000 - disc(shape.boughtPrice) : 1000);
+            if (shape.kind == Kind::Goods) {
+                EXPECT_EQ(bag->getEquipModelById(piece) != nullptr, accepted);
+                EXPECT_EQ(bag->getEquipModelById(piece + 1) != nullptr, accepted);
+                EXPECT_EQ(player()->getCopper(), copper) << "the copper pack was not bought";
+            } else if (shape.kind == Kind::Mystery) {
+                EXPECT_EQ(goods()->getmysteriousByPosid(shape.bought + 1)->getTimesRest(), accepted ? 4 : 5);
+                EXPECT_EQ(goods()->getmysteriousByPosid(shape.other + 1)->getTimesRest(), 5);
+            } else {
+                auto* result = dynamic_cast<BigTipPanel*>(popup->getChildByTag(SuperShop::kResultTag));
+                EXPECT_EQ(result != nullptr, accepted);
+                if (result) {
+                    EXPECT_EQ(std::string(result->getTitleLabel()->getString()),
+                              texts()->getPropNameByType(1711) + "x1");
+                    result->removeFromParent();
+                }
+            }
+            // The player can go on: the other card is offered again.
+            click(shop, shape.other);
+            EXPECT_NE(openTip(), nullptr);
+            Tip::closTip();
+            panels()->removeAllView();
+            settle();
+        }
 }
 
 TEST_F(ItemShopTest, TooLittleGoldOpensTheShortagePromptAndSendsNothingWhileJustEnoughBuys) {

@@ -1213,6 +1213,42 @@ TEST_F(PanelToolkitTest, AlongsideRequestsTakeNoTurnCarryTheirDataAndMayGoOnTheB
     EXPECT_EQ(owner->seen.size(), 4u);
 }
 
+// The battle login's reply, accepted, refused or late, carries what the login was for.
+TEST_F(PanelToolkitTest, ABattleLoginsReplyCarriesItsDataAsAnyRequestsDoes) {
+    struct Owner : Object {
+        void done(Object* reply) { seen.push_back("done " + NetReply::dataText(reply)); }
+        void refused(Object* reply) {
+            seen.push_back(reply ? "refused " + NetReply::dataText(reply) : "lapsed");
+        }
+        std::vector<std::string> seen;
+    };
+    auto owner = RefPtr<Owner>::adopt(new Owner());
+    auto desk = RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+    auto login = [&](const char* data) {
+        return desk->battleLogin(
+            callfuncO_selector(Owner::done),
+            {.refused = callfuncO_selector(Owner::refused), .data = String::create(data)});
+    };
+    using Seen = std::vector<std::string>;
+    ASSERT_TRUE(login("row 1"));
+    ASSERT_TRUE(pumpUntil([&] { return owner->seen.size() == 1; }));
+    EXPECT_EQ(owner->seen, (Seen{"done row 1"}));
+    battle.refuse(10008);
+    ASSERT_TRUE(login("row 2"));
+    ASSERT_TRUE(pumpUntil([&] { return owner->seen.size() == 2; }));
+    EXPECT_EQ(owner->seen.back(), "refused row 2");
+    battle.refuse(0);
+    battle.holdReplies(true);
+    ASSERT_TRUE(login("row 3"));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 3; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(owner->seen.back(), "lapsed");
+    battle.holdReplies(false);
+    EXPECT_EQ(battle.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return owner->seen.size() == 4; }));
+    EXPECT_EQ(owner->seen.back(), "done row 3");
+}
+
 TEST_F(PanelToolkitTest, ArrayRowsBindEachIndexAndLogTheMissingOnes) {
     ToolkitPanel* panel = ToolkitPanel::create();
     LogCapture log;
