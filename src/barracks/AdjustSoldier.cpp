@@ -333,9 +333,8 @@ void AdjustSoldier::informServer() {
 }
 
 void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
-    Dictionary* accepted = NetReply::accepted(reply);
-    if (!accepted) return;
-    if (auto* told = dynamic_cast<Troop*>(accepted->objectForKey("XcustomData"))) m_pAgreed = told;
+    if (!NetReply::accepted(reply)) return;
+    if (auto* told = NetReply::dataAs<Troop>(reply)) m_pAgreed = told;
     // Another change is out: its own reply shows the army.
     if (isRequestPending()) return;
     // After the time-out the records went back: the server has them as told after all.

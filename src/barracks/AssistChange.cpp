@@ -80,6 +80,14 @@ GeneralModel* AssistChange::candidate(int row) const {
     return dynamic_cast<GeneralModel*>(list->objectAtIndex(static_cast<unsigned int>(row)));
 }
 
+int AssistChange::rowOf(const GeneralModel* general) const {
+    RefPtr<Array> list = candidates();
+    if (!list || !general) return -1;
+    for (unsigned int row = 0; row < list->count(); ++row)
+        if (list->objectAtIndex(row) == general) return static_cast<int>(row);
+    return -1;
+}
+
 int AssistChange::getCurGeneralId() const {
     RefPtr<Array> list = candidates();
     if (!list) return 0;
@@ -96,8 +104,8 @@ bool AssistChange::initView() {
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     PathManager* paths = Singleton<PathManager>::instance();
     cache->addSpriteFramesWithFile(paths->getPListFilePath("component.plist"));
+    // The position icons ("Armskill" frames).
     cache->addSpriteFramesWithFile(paths->getPListFilePath("icon.plist"));
-    cache->addSpriteFramesWithFile(paths->getPListFilePath("dianjiangtai.plist"));
     std::vector<PanelRow> rows = {
         node(m_pMing, "0"),
         label(m_pName, "1", nullptr, {16, 32}),
@@ -315,8 +323,12 @@ void AssistChange::assistFight() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_columnId), "CfgAssistId");
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
+    // The general travels: another picked while the choice is out is not the one put in.
     request(kChooseType, params, callfuncO_selector(AssistChange::onChangeGeneralAssistCallBack),
-            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onChangeRefused), .quiet = true});
+            {.button = nullptr,
+             .refused = callfuncO_selector(AssistChange::onChangeRefused),
+             .quiet = true,
+             .data = g});
 }
 
 void AssistChange::onChangeRefused(Object*) {
@@ -324,9 +336,9 @@ void AssistChange::onChangeRefused(Object*) {
     engine::log("换将返回");
 }
 
-void AssistChange::onChangeGeneralAssistCallBack(Object*) {
+void AssistChange::onChangeGeneralAssistCallBack(Object* reply) {
     engine::log("换将返回");
-    GeneralModel* g = candidate(m_current);
+    GeneralModel* g = NetReply::dataAs<GeneralModel>(reply);
     if (!g) return;
     const int chosen = g->getGeneralId();
     g->setGeneralState(GeneralModel::kStateAssist);
@@ -343,23 +355,29 @@ void AssistChange::CanceassistFight() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
     request(kCancelType, params, callfuncO_selector(AssistChange::onCanceGeneralCallBack),
-            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onCancelRefused), .quiet = true});
+            {.button = nullptr,
+             .refused = callfuncO_selector(AssistChange::onCancelRefused),
+             .quiet = true,
+             .data = g});
 }
 
 void AssistChange::onCancelRefused(Object*) {
     engine::log("quxiao返回");
 }
 
-void AssistChange::onCanceGeneralCallBack(Object*) {
+void AssistChange::onCanceGeneralCallBack(Object* reply) {
     engine::log("quxiao返回");
-    GeneralModel* g = candidate(m_current);
+    GeneralModel* g = NetReply::dataAs<GeneralModel>(reply);
     if (!g) return;
     g->setGeneralState(GeneralModel::kStateIdle);
     setIsunselect(m_current);
-    if (auto* card = dynamic_cast<TrGeneral*>(m_pCells->objectForKey(m_current)))
+    // His own card loses its assist mark, wherever the player has moved since.
+    if (auto* card = dynamic_cast<TrGeneral*>(m_pCells->objectForKey(rowOf(g))))
         card->updateNameAndLv(texts()->getGeneralNameByType(g->getGeneralType()), g->getGeneralLevel(), 0,
                               g->getGeneralType());
-    updateButton(1, m_pChoosePlace, "assistfight", callfunc_selector(AssistChange::assistFight));
+    // The button is the shown candidate's: it turns only while he is the one shown.
+    if (candidate(m_current) == g)
+        updateButton(1, m_pChoosePlace, "assistfight", callfunc_selector(AssistChange::assistFight));
 }
 
 void AssistChange::callBackFun() {

@@ -10,7 +10,8 @@
 //   nothing is read and no button shows.
 // - A bonus is ceil(attribute x AddPercent) in single precision; its percentage "%0.01f％".
 // - The wit bar is drawn against the force limit (the limit table has no wit), clamped at 100 %.
-// - States change only on an accepted reply; a refused one shows the server's message.
+// - States change only on an accepted reply, on the general the request was for (he travels with it,
+//   whoever is picked meanwhile); a refused one says nothing and changes nothing.
 // Main thread only.
 #pragma once
 
@@ -105,6 +106,8 @@ private:
                            const char* key, int n);
     void updateButton(int kind, engine::Node* place, const char* key, engine::SEL_CallFunc selector);
     GeneralModel* candidate(int row) const;
+    // The general's row among the candidates; -1 when he is not one.
+    int rowOf(const GeneralModel* general) const;
 
     int m_openingValue;
     int m_terse1 = 0;

@@ -167,8 +167,7 @@ void AssistFight::CancelCallBack() {
 }
 
 int AssistFight::pricePaid(Object* reply) {
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    return std::max(ReplyNumber::intOf(message, "XcustomData"), 0);
+    return std::max(NetReply::dataInt(reply), 0);
 }
 
 void AssistFight::onActivateAssistCallBack(Object* reply) {
@@ -178,7 +177,12 @@ void AssistFight::onActivateAssistCallBack(Object* reply) {
     if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr) {
         AssistInfo* record = AssistInfo::create(column);
         store(record);
-        updateAssistMess(record->getCfgAssistId(), record);
+        // The detail is the selected column's: another selected meanwhile keeps it, and only the
+        // activated column's cell opens.
+        if (record->getCfgAssistId() == m_selectedId)
+            updateAssistMess(record->getCfgAssistId(), record);
+        else if (record->getStatus() && !record->getGeneralid())
+            openCell(record, 0);
     }
 }
 
@@ -197,8 +201,9 @@ void AssistFight::Sophistic() {
 }
 
 void AssistFight::OkxilianCallBack() {
+    // The column travels: a late reply draws its bonuses only while that column is the one shown.
     request(kRerollType, columnParams(m_selectedId), callfuncO_selector(AssistFight::getXilianCallBack),
-            {.spinner = true, .refusalFade = kRefusalFade});
+            {.spinner = true, .data = Integer::create(m_selectedId), .refusalFade = kRefusalFade});
 }
 
 void AssistFight::getXilianCallBack(Object* reply) {
@@ -210,8 +215,10 @@ void AssistFight::getXilianCallBack(Object* reply) {
     for (DictElement* e : *m_pColumns)
         if (auto* other = dynamic_cast<AssistInfo*>(e->getObject()))
             other->setUserHaveNum(record->getUserHaveNum());
-    updatePorpValue(record->getTerseId1(), m_pBonusName1, m_pBonusValue1, record->getAddValue1());
-    updatePorpValue(record->getTerseId2(), m_pBonusName2, m_pBonusValue2, record->getAddValue2());
+    if (NetReply::dataInt(reply) == m_selectedId) {
+        updatePorpValue(record->getTerseId1(), m_pBonusName1, m_pBonusValue1, record->getAddValue1());
+        updatePorpValue(record->getTerseId2(), m_pBonusName2, m_pBonusValue2, record->getAddValue2());
+    }
     if (m_pHeld) m_pHeld->setString(text("nowhave", {std::to_string(record->getUserHaveNum())}).c_str());
     updateAssistLabel();
     int type = 0;

@@ -10,8 +10,10 @@
 // - Column quality: the higher Quality of its bonus rows, 1 without bonuses.
 // - Gold falls only on an accepted 15141 or 20006; any refusal shows the server's message and keeps the
 //   records. A purchase adds the items received to every column's held count.
+// - Each request carries what it is for (the price, the column): a column selected while it is out
+//   changes nothing of it. A re-roll redraws the detail only while its column is the one shown.
 // - The change of assisting general asks for the roster (15013) first; only an accepted reply opens the
-//   choice (111), which closes the window.
+//   choice (111) for the column it was asked for, which closes the window.
 // Main thread only.
 #pragma once
 

@@ -20,6 +20,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
+#include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
@@ -275,15 +276,18 @@ void AssistFight::changeGeneral() {
         return;
     }
     if (!m_pColumns->count()) return;
+    // The column travels: another selected while the roster is out does not get the choice.
     request(kRosterType, Dictionary::create(),
-            callfuncO_selector(AssistFight::GetOwnUserGeneralMessByEmbattle), {.button = nullptr});
+            callfuncO_selector(AssistFight::GetOwnUserGeneralMessByEmbattle),
+            {.button = nullptr, .data = Integer::create(m_selectedId)});
 }
 
 void AssistFight::GetOwnUserGeneralMessByEmbattle(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (auto* generals = body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr)
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(generals);
-    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    // The column's record as it stands now (a re-roll may have replaced it).
+    AssistInfo* record = getAssistInfobyType(NetReply::dataInt(reply));
     if (!record) return;
     // Closing the window destroys this page: nothing of it is touched afterwards.
     AssistChange::showPanel(m_mode, record);

@@ -255,6 +255,11 @@ bool EmbattleView::initView() {
 
 void EmbattleView::refresh(Object*) {
     ++m_refreshes;
+    // A load or a move that a tab switch (or its time-out) ended unanswered: the server's formation, which
+    // its reply would have brought.
+    if (!m_reloadWanted) return;
+    m_reloadWanted = false;
+    requipGeneralData();
 }
 
 void EmbattleView::closeEmbattleview() {
@@ -285,8 +290,17 @@ void EmbattleView::closeEmbattleview() {
 
 void EmbattleView::requipGeneralData() {
     ++m_dataRequests;
-    request(kLoadType, Dictionary::create(), callfuncO_selector(EmbattleView::GeneralMessByEmbattle),
-            {.spinner = true});
+    askFormation(false);
+}
+
+void EmbattleView::askFormation(bool alongside) {
+    request(
+        kLoadType, Dictionary::create(), callfuncO_selector(EmbattleView::GeneralMessByEmbattle),
+        {.spinner = true, .alongside = alongside, .failed = callfuncO_selector(EmbattleView::onLoadFailed)});
+}
+
+void EmbattleView::onLoadFailed(Object*) {
+    m_reloadWanted = true;
 }
 
 void EmbattleView::requestWhenShown() {
@@ -300,6 +314,7 @@ void EmbattleView::onShown(float) {
 void EmbattleView::GeneralMessByEmbattle(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
+    m_reloadWanted = false;
     storeFormationReply(body);
     initEmbattleGeneral();
 }
@@ -590,9 +605,8 @@ void EmbattleView::updateBarCell(int, int generalType) {
     AdjustSoldier::showPanel(generalType, opening);
 }
 
-void EmbattleView::moveToAdjustSoldier() {
-    GeneralModel* g = rowGeneral(m_draggedRow);
-    if (g) updateBarCell(0, g->getGeneralType());
+void EmbattleView::moveToAdjustSoldier(const GeneralModel* moved) {
+    if (moved) updateBarCell(0, moved->getGeneralType());
 }
 
 void EmbattleView::goToEquipView() {
@@ -685,45 +699,96 @@ void EmbattleView::rebuildBars() {
     engine::log("EmbattleView: %d rows, %d in the formation", static_cast<int>(m_pRows->count()), count);
 }
 
-void EmbattleView::keep() {
-    m_kept.rows.clear();
-    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row)
-        m_kept.rows.push_back({g->getGeneralState(), g->getpoIndex(), g->getTakeNum(), g->getTakeType()});
-    m_kept.pool = m_pool;
-    m_kept.retain = hub()->getNewRetainSoldieSum();
+// What one move changed, general by general, and what it was for. It travels with its request, so that
+// its reply acts on its own general and its end without a success gives back this move alone, whatever
+// was tapped or moved since.
+class EmbattleView::FormationMove : public Object {
+public:
+    struct Change {
+        RefPtr<GeneralModel> general;
+        Kept before;
+        Kept after;
+    };
+    std::vector<Change> changes;
+    RefPtr<GeneralModel> general; // the general moved
+    int soldierType = 0;          // the soldier type sent with a put-in
+    int pendingChoice = -1;       // a free move's soldier choice, opened by its reply
+    bool givenBack = false;       // it ended without a success and its change went
+};
+
+EmbattleView::Kept EmbattleView::keptOf(const GeneralModel* g) {
+    return {g->getGeneralState(), g->getpoIndex(), g->getTakeNum(), g->getTakeType()};
 }
 
-void EmbattleView::undo() {
-    for (std::size_t row = 0; row < m_kept.rows.size(); ++row) {
-        GeneralModel* g = rowGeneral(static_cast<int>(row));
-        if (!g) break;
-        const Kept& k = m_kept.rows[row];
-        g->setGeneralState(k.state);
-        g->setpoIndex(k.position);
-        g->setTakeNum(k.taken);
-        g->setTakeType(k.type);
+void EmbattleView::keep() {
+    m_kept.clear();
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row)
+        m_kept.push_back({g, keptOf(g)});
+}
+
+RefPtr<EmbattleView::FormationMove> EmbattleView::movedSinceKept(GeneralModel* general) const {
+    auto move = RefPtr<FormationMove>::adopt(new FormationMove());
+    move->general = general;
+    for (const Held& k : m_kept)
+        if (!(keptOf(k.general.get()) == k.before))
+            move->changes.push_back({k.general, k.before, keptOf(k.general.get())});
+    return move;
+}
+
+void EmbattleView::giveBack(const FormationMove& move) {
+    for (const FormationMove::Change& c : move.changes) {
+        GeneralModel* g = c.general.get();
+        // A general moved again since keeps his later move.
+        if (!(keptOf(g) == c.after)) continue;
+        g->setGeneralState(c.before.state);
+        g->setpoIndex(c.before.position);
+        g->setTakeNum(c.before.taken);
+        g->setTakeType(c.before.type);
     }
-    hub()->setNewRetainSoldieSum(m_kept.retain);
     rebuildBars();
-    m_pool = m_kept.pool;
     refreshCards();
 }
 
-bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler, bool spinner,
-                            float refusalFade) {
+bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler, FormationMove* move,
+                            bool spinner, float refusalFade) {
+    // Turned away because another move is out, this one does not stand: its failed gives it back at once
+    // and needs no reload.
+    const bool reloadWanted = m_reloadWanted;
     if (request(type, values, handler,
-                {.refused = callfuncO_selector(EmbattleView::onMoveRefused),
-                 .spinner = spinner,
-                 .refusalFade = refusalFade}))
+                {.spinner = spinner,
+                 .data = move,
+                 .refusalFade = refusalFade,
+                 .failed = callfuncO_selector(EmbattleView::onMoveFailed)}))
         return true;
-    // Another move's reply is still awaited: this one does not stand.
-    undo();
+    m_reloadWanted = reloadWanted;
     return false;
 }
 
-void EmbattleView::onMoveRefused(Object*) {
-    // The request helper has shown the server's message.
-    undo();
+// Refused (the request helper has shown the server's message), unanswered, not sent or dropped with the
+// tab: the page gives back what the move changed.
+void EmbattleView::onMoveFailed(Object* reply) {
+    FormationMove* move = NetReply::dataAs<FormationMove>(reply);
+    if (!move || move->givenBack) return;
+    move->givenBack = true;
+    giveBack(*move);
+    // Without an answer the server may have the move: the page asks for the formation when shown again.
+    if (!NetReply::hasFlag(reply)) m_reloadWanted = true;
+}
+
+EmbattleView::FormationMove* EmbattleView::landed(Object* reply) {
+    FormationMove* move = NetReply::dataAs<FormationMove>(reply);
+    if (!move || !move->givenBack) return move;
+    // A success after the time-out, which gave the move back: the server has it after all, and the
+    // player may have moved since. The page shows the server's formation rather than lay this move over
+    // his, beside any move still out.
+    askFormation(true);
+    return nullptr;
+}
+
+int EmbattleView::rowOf(const GeneralModel* general) const {
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row)
+        if (g == general) return row;
+    return -1;
 }
 
 void EmbattleView::takeOut(int row, bool spinner) {
@@ -739,7 +804,7 @@ void EmbattleView::takeOut(int row, bool spinner) {
     g->setTakeNum(0);
     resetEmbattleSum(getFormationCount());
     sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}}),
-             callfuncO_selector(EmbattleView::onMoveCallBack), spinner);
+             callfuncO_selector(EmbattleView::onMoveCallBack), movedSinceKept(g).get(), spinner);
 }
 
 int EmbattleView::getRandonIndex(int generalType) {
@@ -798,21 +863,26 @@ void EmbattleView::TableListCellWithSelected(int row) {
     setGeneralAndbar(row, getBarOfRow(row));
     if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(true);
     setPool(p, -1);
+    RefPtr<FormationMove> move = movedSinceKept(g);
+    move->soldierType = m_chosenSoldier;
     sendMove(kMoveType,
              params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
-             callfuncO_selector(EmbattleView::ondispathCallback), true, kPutInRefusalFade);
+             callfuncO_selector(EmbattleView::ondispathCallback), move.get(), true, kPutInRefusalFade);
 }
 
-void EmbattleView::ondispathCallback(Object*) {
+void EmbattleView::ondispathCallback(Object* reply) {
     guidePort().removeTaskHand();
+    FormationMove* move = landed(reply);
     resetEmbattleSum(getFormationCount());
-    GeneralModel* g = rowGeneral(m_selectedRow);
+    // The general put in and the soldier type sent, whatever row was tapped since.
+    GeneralModel* g = move ? move->general.get() : nullptr;
     if (!g) return;
+    const int row = rowOf(g);
     // The same general's record, by id.
     GeneralModel* r = roster()->getGeneralFromID(g->getGeneralId());
     if (!r) r = g;
     const int free = hub()->getNewRetainSoldieSum();
-    g->setTakeType(m_chosenSoldier);
+    g->setTakeType(move->soldierType);
     const int capacity = capacityOf(r);
     const int left = ReplyNumber::subtract(free, capacity);
     const int taken = left > 0 ? capacity : std::max(free, 0);
@@ -823,9 +893,9 @@ void EmbattleView::ondispathCallback(Object*) {
     r->setGeneralState(GeneralModel::kStateFormation);
     r->setTakeType(g->getTakeType());
     r->setTakeNum(taken);
-    if (GeneralBar* bar = getBarOfRow(m_selectedRow))
+    if (GeneralBar* bar = getBarOfRow(row))
         bar->updataCell(g->getGeneralId(), g->getTakeType(), taken, capacity);
-    if (EmbattleGeneral* card = getEmbGeneral(m_selectedRow)) {
+    if (EmbattleGeneral* card = getEmbGeneral(row)) {
         card->refreshLeader(taken, capacity);
         card->changeSoldierTypeBtn(g->getTakeType());
     }
@@ -835,7 +905,7 @@ void EmbattleView::ondispathCallback(Object*) {
     const int step = guide()->getNewTaskProcessid();
     if (types && types->count() >= 2 && step != 2 && step != 7) {
         // The window closes: nothing of this page is touched afterwards.
-        updateBarCell(m_selectedRow, g->getGeneralType());
+        updateBarCell(row, g->getGeneralType());
         return;
     }
     if (!types || types->count() < 2) {
@@ -845,7 +915,8 @@ void EmbattleView::ondispathCallback(Object*) {
                  params({{"GeneralId", g->getGeneralId()},
                          {"SoldierNum", g->getTakeNum()},
                          {"SoldierType", g->getTakeType()}}),
-                 callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack), true);
+                 callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack), movedSinceKept(g).get(),
+                 true);
     }
     // The guide's formation steps: reported, and the window's close button is next.
     NewIndexController* guide = ::guide();
@@ -868,16 +939,21 @@ SoldierBase* EmbattleView::getSoldierInfo(int soldierType) {
     return nullptr;
 }
 
-void EmbattleView::onMoveCallBack(Object*) {
+void EmbattleView::onMoveCallBack(Object* reply) {
+    landed(reply);
     setNewSoldierRetain();
 }
 
-void EmbattleView::onMoveToFreeCallBack(Object*) {
+void EmbattleView::onMoveToFreeCallBack(Object* reply) {
+    FormationMove* move = landed(reply);
     setNewSoldierRetain();
-    if (m_pendingChoice > 0) moveToAdjustSoldier();
+    // The choice the move was sent with, for the general it moved.
+    if (move && move->pendingChoice > 0) moveToAdjustSoldier(move->general.get());
 }
 
-void EmbattleView::onChangeSoldierTypeCallBack(Object*) {}
+void EmbattleView::onChangeSoldierTypeCallBack(Object* reply) {
+    landed(reply);
+}
 
 void EmbattleView::setNewSoldierRetain() {
     int sum = 0;
@@ -953,7 +1029,7 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
         showLogo(g, to, true);
         showLogo(o, from, true);
         sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}, {"PosId", to}}),
-                 callfuncO_selector(EmbattleView::onMoveCallBack));
+                 callfuncO_selector(EmbattleView::onMoveCallBack), movedSinceKept(g).get());
         return;
     }
     int newPart = 0;
@@ -974,6 +1050,7 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
 int EmbattleView::moveGeneralToFree(int oldPosition, int targetIndex, int part) {
     GeneralModel* g = rowGeneral(m_draggedRow);
     if (!g) return 0;
+    keep();
     g->setGeneralState(GeneralModel::kStateFormation);
     g->setpoIndex(targetIndex + 1);
     placeBar(m_draggedRow, targetIndex);
@@ -987,11 +1064,13 @@ int EmbattleView::moveGeneralToFree(int oldPosition, int targetIndex, int part) 
     setPool(oldPosition - 1, oldPosition - 1);
     setPool(targetIndex, -1);
     // A row crossing with a choice of types waits under the spinner for the reply that opens the choice.
+    RefPtr<FormationMove> move = movedSinceKept(g);
+    move->pendingChoice = m_pendingChoice;
     sendMove(kMoveType,
              params({{"GeneralId", g->getGeneralId()},
                      {"PosId", targetIndex + 1},
                      {"SoldierType", g->getTakeType()}}),
-             callfuncO_selector(EmbattleView::onMoveToFreeCallBack), m_pendingChoice > 0);
+             callfuncO_selector(EmbattleView::onMoveToFreeCallBack), move.get(), m_pendingChoice > 0);
     showLogo(g, targetIndex + 1, true);
     return targetIndex + 1;
 }

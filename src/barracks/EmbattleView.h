@@ -6,8 +6,10 @@
 // - Level bands: level 1-4 holds 2 generals ("embattleSum2"), 5-19 holds 3, 20-39 holds 4, 40 and above 5
 //   ("embattleSum"). An idle general tapped at the band's limit gets its "generalIsEnough" text.
 // - A move (put in, take out, swap, move to a free position) is applied at once to the records, the
-//   position pool, the bars and the sum text, then sent; a refused reply, or a request that cannot go
-//   because one is pending, undoes the whole move (records, pool, bars) before the message shows.
+//   position pool, the bars and the sum text, then sent with what it changed as its data; a refused
+//   reply, the time-out, a request that cannot go because one is pending, or a tab switch that drops it
+//   gives that change back (records, pool, bars), whatever was moved since. Unanswered, the formation is
+//   asked for again when the page is shown again, and at once on a late success.
 // - A general put in takes min(capacity, free soldiers) of the free pool; the records are matched by
 //   general id. Capacity = "LeaderValue" x the player's general factor.
 // - Drops: only the diamond inscribed in a position's box counts; past the sixth box the general is
@@ -95,7 +97,8 @@ public:
     void closeEmbattleview();
     // Opens the soldier assignment panel (110) for the general type; the window closes first.
     void updateBarCell(int unused, int generalType);
-    void moveToAdjustSoldier();
+    // The same for the general a free move was sent for.
+    void moveToAdjustSoldier(const GeneralModel* moved);
     void goToEquipView();
     void helpMess();
     void PointCloseBtn() {}
@@ -167,7 +170,9 @@ public:
     void onMoveCallBack(engine::Object* reply);
     void onMoveToFreeCallBack(engine::Object* reply);
     void onChangeSoldierTypeCallBack(engine::Object* reply);
-    void onMoveRefused(engine::Object* reply);
+    // A move that ended without a success (refused, unanswered, not sent, dropped with the tab).
+    void onMoveFailed(engine::Object* reply);
+    void onLoadFailed(engine::Object* reply);
 
     engine::Array* getRows() const { return m_pRows.get(); }
     int getPool(int index) const;
@@ -191,12 +196,14 @@ public:
 private:
     struct Kept {
         int state, position, taken, type;
+        bool operator==(const Kept&) const = default;
     };
-    struct Snapshot {
-        std::vector<Kept> rows;
-        std::array<int, kPositions> pool{};
-        int retain = 0;
+    struct Held {
+        engine::RefPtr<GeneralModel> general;
+        Kept before;
     };
+    class FormationMove;
+    static Kept keptOf(const GeneralModel* general);
 
     bool initView();
     void onShown(float);
@@ -208,12 +215,20 @@ private:
     void placeBar(int row, int positionIndex);
     // From the list under the spinner; a drop off the board without it.
     void takeOut(int row, bool spinner);
-    // Keeps the state a move is about to change; sendMove() undoes it when the request cannot go.
+    // Keeps the rows' state a move is about to change; movedSinceKept() is that move, for the general.
     void keep();
-    // With spinner, the loading view stays up until the reply (or the refusal) is in.
-    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, bool spinner = false,
-                  float refusalFade = RequestDesk::kRefusalFadeSeconds);
-    void undo();
+    engine::RefPtr<FormationMove> movedSinceKept(GeneralModel* general) const;
+    // The move goes with its request; with spinner, the loading view stays up until the reply (or the
+    // refusal) is in.
+    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, FormationMove* move,
+                  bool spinner = false, float refusalFade = RequestDesk::kRefusalFadeSeconds);
+    // The move's change given back, on each general still as the move left him.
+    void giveBack(const FormationMove& move);
+    // The move of a success; null when its end had given it back (the formation is asked for instead).
+    FormationMove* landed(engine::Object* reply);
+    // 15101; alongside, beside a move still out.
+    void askFormation(bool alongside);
+    int rowOf(const GeneralModel* general) const;
     void rebuildBars();
     void initTableView();
     void guideAfterBuild();
@@ -240,7 +255,8 @@ private:
     int m_chosenSoldier = 0;
     int m_draggedRow = -1;
     int m_pendingChoice = -1;
-    Snapshot m_kept;
+    std::vector<Held> m_kept;
+    bool m_reloadWanted = false;
     bool m_dragging = false;
     engine::Point m_touchStart;
     engine::RefPtr<engine::Node> m_pGeneralLayer;

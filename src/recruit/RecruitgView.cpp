@@ -84,6 +84,12 @@ RecruitModel* RecruitgView::getOffer(int position) const {
     return m_offers[position].get();
 }
 
+int RecruitgView::positionOf(const RecruitModel* offer) const {
+    for (int i = 0; i < RecruitModel::kPositions; ++i)
+        if (offer && m_offers[i].get() == offer) return i;
+    return -1;
+}
+
 RecruitgCell* RecruitgView::getCell(int position) const {
     return dynamic_cast<RecruitgCell*>(m_pCells->objectForKey(position));
 }
@@ -162,6 +168,15 @@ void RecruitgView::initView() {
         if (m_pRecruit) m_pRecruit->setEnabled(false);
         store("recruit", 10);
     }
+}
+
+// The layout root's children have gone: nothing bound in it is reached until the view is built again.
+void RecruitgView::forgetLayout() {
+    m_pRecruitLayer = nullptr;
+    m_pRefreshCaption = m_pRefreshTime = m_pPlatformCaption = m_pRatio = m_pCostCaption = m_pCost = nullptr;
+    m_pRefreshPlace = m_pRecruitPlace = nullptr;
+    m_pRefresh = nullptr;
+    m_pRecruit = nullptr;
 }
 
 void RecruitgView::addJumpingHand() {
@@ -279,12 +294,15 @@ void RecruitgView::updateTime(float) {
     if (left < 1) {
         unschedule(schedule_selector(RecruitgView::updateTime));
         if (m_pRoot) m_pRoot->removeAllChildrenWithCleanup(true);
-        m_pRefresh = nullptr;
-        m_pRecruit = nullptr;
+        forgetLayout();
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
+        // Beside a recruit still out: the refresh is not turned away, and the recruit's reply lands on
+        // its own offer whichever comes first.
         request(kFreeRefreshType, params, callfuncO_selector(RecruitgView::onRefreshObject),
-                {.refusalFade = 2.0f, .failed = callfuncO_selector(RecruitgView::onFreeRefreshFailed)});
+                {.alongside = true,
+                 .refusalFade = 2.0f,
+                 .failed = callfuncO_selector(RecruitgView::onFreeRefreshFailed)});
         return;
     }
     if (m_pRefreshTime)
@@ -388,8 +406,9 @@ void RecruitgView::toRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(offer->getGeneralType()), "GeneralType");
+    // The offer travels: a tap on another while it is out moves only the selection.
     request(kRecruitType, params, callfuncO_selector(RecruitgView::onRecruitGeneralCallBack),
-            {.spinner = !gold});
+            {.spinner = !gold, .data = offer});
 }
 
 void RecruitgView::OkCallBack() {
@@ -399,7 +418,7 @@ void RecruitgView::OkCallBack() {
 
 void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    RecruitModel* offer = getOffer(m_selected);
+    RecruitModel* offer = NetReply::dataAs<RecruitModel>(reply);
     if (!offer) return;
     const int type = offer->getGeneralType();
     const int generalId = ReplyNumber::intOf(body, "GeneralId");
@@ -423,9 +442,12 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     bool gold = false;
     const int price = priceOf(type, &gold);
     payRecruit(price, gold);
-    if (RecruitgCell* cell = getCell(m_selected)) cell->changeAlreayRecruit();
-    if (m_pRecruit) m_pRecruit->setEnabled(false);
+    // A refresh that came first has put other offers in the cells: none of them is marked.
+    if (RecruitgCell* cell = getCell(positionOf(offer))) cell->changeAlreayRecruit();
     offer->setGeneralState(1);
+    // The button follows the selected offer, which the player may have moved meanwhile.
+    RecruitModel* selected = getOffer(m_selected);
+    if (m_pRecruit) m_pRecruit->setEnabled(selected && selected->getGeneralState() == 0);
     cityPort().showHubGeneralLogo(ReplyNumber::intOf(body, "Location"));
     LanguageManager* texts = ::texts();
     std::string name;

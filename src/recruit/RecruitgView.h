@@ -8,8 +8,9 @@
 //   the gold follow it. A failed refresh (refused, unanswered or not sent) keeps the last content: the
 //   free one, which clears the hall while it is out, builds it again from the record.
 // - Recruit: a recruited offer says "haveGeneral"; short of gold or JCoin the shortage prompt; else
-//   15007 {"GeneralType"}; on "flag" 1 the general joins the roster (GeneralId 0: an item), the price is
-//   charged and the offer marked recruited.
+//   15007 {"GeneralType"} with the offer as its data; on "flag" 1 the general of that offer joins the
+//   roster (GeneralId 0: an item), its price is charged and it is marked recruited, whichever offer is
+//   selected by then. The free refresh goes beside a recruit still out.
 // - A reply with fewer than three offers leaves the missing cells empty.
 // Main thread only.
 #pragma once
@@ -88,6 +89,8 @@ public:
     engine::LabelTTF* getRatio() const { return m_pRatio; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
     RecruitgCell* getCell(int position) const;
+    // The position of the offer among the shown ones; -1 when a refresh has replaced it.
+    int positionOf(const RecruitModel* offer) const;
     engine::Node* getRoot() const { return m_pRoot; }
 
 private:
@@ -97,6 +100,7 @@ private:
     // The price of an offer in its currency: gold discounted, JCoin as configured.
     static int priceOf(int generalType, bool* gold);
     void applyRefresh(engine::Dictionary* body, long completeTime, bool charge);
+    void forgetLayout();
     void addJumpingHand();
     void pointAtClose();
 

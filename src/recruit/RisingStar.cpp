@@ -131,7 +131,8 @@ RisingModel* RisingStar::getGeneral(int index) const {
 }
 
 void RisingStar::refresh() {
-    request(kListType, nullptr, callfuncO_selector(RisingStar::GetOwnUserGeneralMess), {.spinner = true});
+    request(kListType, nullptr, callfuncO_selector(RisingStar::GetOwnUserGeneralMess),
+            {.spinner = true, .data = m_pCaller.get()});
 }
 
 void RisingStar::GetOwnUserGeneralMess(Object* reply) {
@@ -145,7 +146,7 @@ void RisingStar::GetOwnUserGeneralMess(Object* reply) {
             if (auto* entry = dynamic_cast<Dictionary*>(o))
                 m_pGenerals->addObject(RisingModel::create(entry));
     // The caller object travels with the request only on the client side of this connection.
-    auto* caller = dynamic_cast<Dictionary*>(m_pCaller.get());
+    auto* caller = NetReply::dataAs<Dictionary>(reply);
     pointCurGeneralIndex(caller ? ReplyNumber::intOf(caller, "GeneralType") : 0);
     initTableView();
 }
@@ -388,12 +389,13 @@ void RisingStar::RisingBtn() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(record->getGenralId()), "GeneralId");
-    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack));
+    // The general travels: another selected while the rise is out is not the one risen.
+    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack), {.data = record});
 }
 
 void RisingStar::RisingStarCallBack(Object* reply) {
     RefPtr<RisingStar> keep(this);
-    RisingModel* chosen = getGeneral(m_selected);
+    RisingModel* chosen = NetReply::dataAs<RisingModel>(reply);
     if (!chosen) return;
     Dictionary* body = NetReply::body(reply);
     const int oldType = chosen->getGeneralType();

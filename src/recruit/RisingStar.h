@@ -4,9 +4,10 @@
 // - The caller object {"GeneralType"} travels with 15095 and comes back as "XcustomData": its general is
 //   selected, else the first row.
 // - Rise: short of the first cost the tip "carNoEnough", of both "risingNoEnough", of the second the
-//   item shortage prompt; else 15096 {"GeneralId"}. On "flag" 1 the general takes its new type and counts,
-//   others holding the same second cost item lose the required count, every panel closes and the risen
-//   general is presented. A refusal shows its message and changes nothing.
+//   item shortage prompt; else 15096 {"GeneralId"} with the general as its data. On "flag" 1 that
+//   general (whichever is selected by then) takes its new type and counts, others holding the same
+//   second cost item lose the required count, every panel closes and the risen general is presented.
+//   A refusal shows its message and changes nothing.
 // - The detail side shows the general's logo in its quality frame, the growth of the four attributes now
 //   and after rising (bars and "forceUpto1".."forceUpto4"; at 5 stars "forceLabel".."speedLabel" with 0),
 //   the skill of the risen general and the two costs' pictures and names; a touch on a cost's picture

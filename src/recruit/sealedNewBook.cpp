@@ -252,9 +252,11 @@ void sealedNewBook::sealedBookPartice() {
     params->setObject(Integer::create(ReplyNumber::intOf(m_pSelected.get(), "BookSkillId")), "SID");
     if (m_pTrain) m_pTrain->setEnabled(false);
     // The shield goes with a refusal, the time-out or a training that could not leave; an answer keeps
-    // it until the bar has moved.
+    // it until the bar has moved. The book travels: a late answer trains it, whichever slot is selected.
     request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-            {.spinner = true, .failed = callfuncO_selector(sealedNewBook::onTrainRefused)});
+            {.spinner = true,
+             .data = m_pSelected.get(),
+             .failed = callfuncO_selector(sealedNewBook::onTrainRefused)});
 }
 
 void sealedNewBook::onTrainRefused(Object*) {
@@ -288,15 +290,20 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     Dictionary* body = NetReply::body(reply);
+    RefPtr<Dictionary> book = NetReply::dataAs<Dictionary>(reply);
+    if (!book) {
+        particBtnState();
+        return;
+    }
     m_bAnimating = true;
     PlayerInfo* player = ::player();
     // A cost of 0 or less charges nothing, and none takes the Scoin below 0.
     const int cost = ReplyNumber::intOf(body, "TrainCost");
     if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
-    const int slot = ReplyNumber::intOf(m_pSelected.get(), "PosId");
-    m_levelsGained = ReplyNumber::subtract(ReplyNumber::intOf(body, "CurLv"),
-                                           ReplyNumber::intOf(m_pSelected.get(), "CurLv"));
-    if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);
+    const int slot = ReplyNumber::intOf(book.get(), "PosId");
+    m_levelsGained =
+        ReplyNumber::subtract(ReplyNumber::intOf(body, "CurLv"), ReplyNumber::intOf(book.get(), "CurLv"));
+    if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(book.get(), body);
     const char* keys[] = {
         nullptr, "sealedBookPracticeTile", "sealedBookPracticeTile2", "sealedBookPracticeTile3",
         nullptr, "sealedBookPracticeTile4"};
@@ -305,16 +312,17 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
         // Training added a skill: the smithy's result popup, gone on the first touch.
         if (StrengEquipAnm* popup = StrengEquipAnm::create(2)) {
             popup->addFuncFinshed(this, callfunc_selector(sealedNewBook::removeSealedDescAnima));
-            popup->setSealedBookLogo(ReplyNumber::intOf(m_pSelected.get(), "SkillType"));
+            popup->setSealedBookLogo(ReplyNumber::intOf(book.get(), "SkillType"));
             popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
         }
     } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
         toastText(text(keys[multiple], {std::to_string(ReplyNumber::intOf(body, "GainExp"))}));
     if (slot > 0)
-        showProgExp(slot, m_pSelected.get());
+        showProgExp(slot, book.get());
     else
         particBtnState();
-    showSealedBookInfo(m_pSelected.get());
+    // The detail is the selected slot's: it shows the new level only while the trained book is selected.
+    if (book.get() == m_pSelected.get()) showSealedBookInfo(book.get());
     PointCloseBtn();
 }
 

@@ -5,11 +5,12 @@
 // - After the list the first slot (1, 2, 3) holding a book is chosen; train is off while no slot holds
 //   one. A full book (level above 98) says "sealedBookFullLeve"; a cost ("NeedScoin" of commonCfg's
 //   "SubTrain" at the book's level) above the Scoin held says "NotEnoughScoin"; neither sends anything.
-// - Training scrolls the chosen slot into view and shields the panel. On "flag" 1 the Scoin falls by
-//   "TrainCost", the reply's keys go into the book, the result is toasted by "Multiple" (1, 2, 3, 5) and
-//   the slot's bar moves through the levels gained (a training that added a skill shows the smithy's
-//   result popup in place of the toast); the panel unblocks when the bar ends (at once when
-//   no cell shows the book). A refusal shows its message, unblocks and changes nothing.
+// - Training scrolls the chosen slot into view and shields the panel; the book travels with the request.
+//   On "flag" 1 (late ones too) the Scoin falls by "TrainCost", the reply's keys go into that book, the
+//   result is toasted by "Multiple" (1, 2, 3, 5) and the slot's bar moves through the levels gained (a
+//   training that added a skill shows the smithy's result popup in place of the toast); the panel unblocks
+//   when the bar ends (at once when no cell shows the book). A refusal shows its message, unblocks and
+//   changes nothing.
 // - A slot's choice button closes this panel and opens the book choice (187) for that slot; open() is
 //   every road back.
 // - Guide (the new-player guide's step 14 is the book step; "markflag" 100 with "t_tag" 1 the task

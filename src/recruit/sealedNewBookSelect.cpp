@@ -278,8 +278,10 @@ void sealedNewBookSelect::sendSellsealedBook() {
     if (!m_pChosen || isRequestPending()) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(ReplyNumber::intOf(m_pChosen.get(), "BookSkillId")), "SID");
-    // A refusal shows the server's message (the request helper's toast) and changes nothing else.
-    request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook), {.spinner = true});
+    // A refusal shows the server's message (the request helper's toast) and changes nothing else. The
+    // book travels: another chosen while the sale is out is not the one sold.
+    request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook),
+            {.spinner = true, .data = m_pChosen.get()});
 }
 
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
@@ -288,7 +290,7 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     PlayerInfo* player = ::player();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
     if (gained > 0) player->setScoin(ReplyNumber::add(player->getScoin(), gained));
-    goods()->sellSealedBool(m_pChosen.get());
+    if (Dictionary* sold = NetReply::dataAs<Dictionary>(reply)) goods()->sellSealedBool(sold);
     m_pChosen = nullptr;
     if (!m_pKept || m_pKept->count() == 0) {
         hideSealedInfo(false);

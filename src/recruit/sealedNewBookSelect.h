@@ -7,9 +7,10 @@
 //   "SkillType" 0 shows as an empty place and can still be chosen); a touch on no book changes nothing.
 // - More than 11 books scroll (rows = count / 3 + 1); 11 or fewer show 4 rows without scrolling.
 // - Change and sale without a chosen book say "sealedNoBook" and send nothing. An accepted change closes
-//   the panel; an accepted sale adds the reply's "GC" to the Scoin, drops the book from the kept list and
-//   chooses the first one left. A refusal shows the server's message once; a refused change also ends
-//   the guide step (its mask and pointer go), a refused sale changes nothing else.
+//   the panel; an accepted sale adds the reply's "GC" to the Scoin, drops the book it was for (which
+//   travels with it) from the kept list and chooses the first one left. A refusal shows the server's
+//   message once; a refused change also ends the guide step (its mask and pointer go), a refused sale
+//   changes nothing else.
 // - Every way out reopens the book panel (183) exactly once: the return button with "sealedPanelTile",
 //   the close button or an accepted change with "sealedBookPopviewTile1".
 // Main thread only.

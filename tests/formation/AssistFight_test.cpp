@@ -21,14 +21,18 @@
 #include "resources/LanguageManager.h"
 #include "support/EngineTest.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "support/Touches.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -472,4 +476,175 @@ TEST_F(AssistChangeTest, NoCandidateReadsNothingAndShowsNoButton) {
     EXPECT_EQ(shown()->getCancelButton(), nullptr);
     shown()->assistFight();
     EXPECT_EQ(game.countOf(AssistChange::kChooseType), 0u);
+}
+
+// A choice and a cancel go quietly, holding no button: another candidate can be picked while one is out,
+// or after its time-out. The answer acts on the general it was sent for; the roster read that follows an
+// accepted choice is refused here, so nothing mends a wrong one.
+TEST_F(AssistChangeTest, AChoiceOrACancelLandsOnTheGeneralItWasSentForWhoeverIsPickedMeanwhile) {
+    game.refuse(AssistChange::kRosterType, "no");
+    for (const bool choose : {true, false})
+        for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+            SCOPED_TRACE(std::string(choose ? "choose, " : "cancel, ") + c.name);
+            panels()->removeAllView();
+            const long long type = choose ? AssistChange::kChooseType : AssistChange::kCancelType;
+            // Choosing general 2 (row 0, idle) for the column of general 3 (row 1); cancelling general 3
+            // while general 2 assists in another column.
+            roster()->getGeneralFromID(2)->setGeneralState(choose ? GeneralModel::kStateIdle
+                                                                  : GeneralModel::kStateAssist);
+            roster()->getGeneralFromID(3)->setGeneralState(GeneralModel::kStateAssist);
+            if (c.refused)
+                game.refuse(type, "no");
+            else
+                game.accept(type, "{}");
+            AssistChange::showPanel(1, column.get());
+            AssistChange* panel = shown();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_EQ(panel->getCurrentIndex(), 1);
+            if (choose) panel->TableListCellWithSelected(nullptr, 0);
+            const std::size_t sent = game.countOf(type);
+            const std::size_t rosters = game.countOf(AssistChange::kRosterType);
+            game.holdReplies(true);
+            if (choose)
+                panel->assistFight();
+            else
+                panel->CanceassistFight();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+            if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+            const int picked = choose ? 1 : 0;
+            panel->TableListCellWithSelected(nullptr, picked);
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            if (choose && !c.refused) {
+                ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kEmbattle) != nullptr; }));
+            }
+            settle();
+            EXPECT_EQ(game.messagesOfType(type).back().paraNumber("GeneralId"), choose ? 2 : 3);
+            const int sentFor = roster()->getGeneralFromID(choose ? 2 : 3)->getGeneralState();
+            const int other = roster()->getGeneralFromID(choose ? 3 : 2)->getGeneralState();
+            if (c.refused) {
+                EXPECT_EQ(sentFor, choose ? GeneralModel::kStateIdle : GeneralModel::kStateAssist);
+                EXPECT_EQ(other, GeneralModel::kStateAssist);
+            } else {
+                // Chosen: 2 assists, the column's former general 3 is idle. Cancelled: 3 is idle, 2 assists
+                // on.
+                EXPECT_EQ(sentFor, choose ? GeneralModel::kStateAssist : GeneralModel::kStateIdle);
+                EXPECT_EQ(other, choose ? GeneralModel::kStateIdle : GeneralModel::kStateAssist);
+            }
+            EXPECT_EQ(game.countOf(AssistChange::kRosterType), rosters + (choose && !c.refused ? 1 : 0));
+            if (choose && !c.refused) continue; // the formation window stands in the choice's place
+            ASSERT_EQ(shown(), panel);
+            EXPECT_EQ(panel->getCurrentIndex(), picked);
+            EXPECT_FALSE(panel->isRequestPending());
+            // The button is the shown candidate's, who assists: general 3 after a refused choice, general 2
+            // (in his other column) after a cancel.
+            EXPECT_EQ(panel->getChooseButton(), nullptr);
+            EXPECT_NE(panel->getCancelButton(), nullptr);
+        }
+    game.clearScript(AssistChange::kRosterType);
+}
+
+// The roster read before the assist choice carries its column, and the re-roll carries its own: another
+// column selected while they are out, or after their time-out, gets neither the choice nor the new
+// bonuses in its detail; nor the detail of a column activated meanwhile.
+TEST_F(AssistFightTest, TheChoiceTheRerollAndTheActivationKeepToTheColumnTheyWereAskedFor) {
+    engine::RefPtr<engine::Object> roster =
+        CJsonReader::CJsonToObject(readText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        static_cast<engine::Dictionary*>(roster.get())->objectForKey("Generals")));
+    load();
+    PopUpViewManager* manager = panels();
+    // The request of type sent with its answer held, and left to time out when the timing says so.
+    auto sentHeld = [&](long long type, const std::function<void()>& send,
+                        const testsupport::ReplyTiming& c) {
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        send();
+        const bool out = pumpUntil([&] { return game.countOf(type) == sent + 1; });
+        if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        return out;
+    };
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(std::string("the choice, ") + c.name);
+        manager->removeAllView();
+        ASSERT_TRUE(panel->selectColumn(2));
+        if (c.refused)
+            game.refuse(AssistFight::kRosterType, "no");
+        else
+            game.clearScript(AssistFight::kRosterType);
+        ASSERT_TRUE(sentHeld(
+            AssistFight::kRosterType, [&] { panel->changeGeneral(); }, c));
+        ASSERT_FALSE(panel->selectColumn(0));
+        ASSERT_EQ(panel->getSelectedId(), 101);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        auto* choice = dynamic_cast<AssistChange*>(manager->getPanelById(ViewIds::kAssistChange));
+        EXPECT_EQ(choice != nullptr, !c.refused);
+        if (!choice) continue;
+        // The choice puts its general into column 103.
+        const std::size_t chosen = game.countOf(AssistChange::kChooseType);
+        choice->assistFight();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kChooseType) == chosen + 1; }));
+        EXPECT_EQ(game.messagesOfType(AssistChange::kChooseType).back().paraNumber("CfgAssistId"), 103);
+        settle();
+        manager->removeAllView();
+    }
+    game.clearScript(AssistFight::kRosterType);
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(std::string("the re-roll, ") + c.name);
+        panel->selectColumn(0);
+        ASSERT_EQ(panel->getSelectedId(), 101);
+        if (c.refused)
+            game.refuse(AssistFight::kRerollType, "no");
+        else
+            game.clearScript(AssistFight::kRerollType);
+        panel->getAssistInfobyType(101)->setTerseId1(5);
+        ASSERT_TRUE(sentHeld(
+            AssistFight::kRerollType, [&] { panel->OkxilianCallBack(); }, c));
+        ASSERT_TRUE(panel->selectColumn(2));
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_EQ(game.messagesOfType(AssistFight::kRerollType).back().paraNumber("CfgAssistId"), 101);
+        EXPECT_EQ(panel->getAssistInfobyType(101)->getTerseId1(), c.refused ? 5 : 6);
+        // Column 103's detail stays: terse 1 (wit) and terse 3 (speed).
+        EXPECT_EQ(panel->getSelectedId(), 103);
+        EXPECT_EQ(std::string(panel->getBonusName(1)->getString()), panel->text("addProperty2"));
+        EXPECT_TRUE(panel->getBonusName(2)->isVisible());
+        EXPECT_EQ(std::string(panel->getBonusName(2)->getString()), panel->text("addProperty4"));
+        EXPECT_FALSE(panel->isRequestPending());
+    }
+    // The activation of column 102 (no spinner), while column 104 comes to be selected.
+    player()->setLevel(40);
+    player()->setGold(100000);
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(std::string("the activation, ") + c.name);
+        Tip::closTip();
+        panel->getAssistInfobyType(102)->setStatus(0);
+        ASSERT_TRUE(panel->selectColumn(1));
+        const int price = panel->getActivationCost();
+        if (c.refused)
+            game.refuse(AssistFight::kActivateType, "no");
+        else
+            game.accept(AssistFight::kActivateType,
+                        R"({"Assist_Column":{"CfgAssistId":"102","Status":"1","TerseId1":"1"}})");
+        ASSERT_TRUE(sentHeld(
+            AssistFight::kActivateType, [&] { panel->OkButtonCallBack(); }, c));
+        ASSERT_TRUE(panel->selectColumn(3));
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_EQ(game.messagesOfType(AssistFight::kActivateType).back().paraNumber("CfgAssistId"), 102);
+        EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), c.refused ? 0 : 1);
+        EXPECT_EQ(player()->getGold(), 100000 - (c.refused ? 0 : price));
+        if (!c.refused) {
+            EXPECT_FALSE(panel->getacell(1)->getClosed()->isVisible()) << "its own cell opens";
+        }
+        // Column 104's detail stays: its name and terse 2 (leader).
+        EXPECT_EQ(panel->getSelectedId(), 104);
+        EXPECT_EQ(std::string(panel->getTitle()->getString()), texts()->getAssistNameByType(4));
+        EXPECT_EQ(std::string(panel->getBonusName(1)->getString()), panel->text("addProperty3"));
+        player()->setGold(100000);
+    }
 }

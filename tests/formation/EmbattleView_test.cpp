@@ -23,16 +23,21 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "support/Touches.h"
+#include "ui/BaseView.h"
 #include "ui/GeneralFigurePort.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,10 +178,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        auto* reply = static_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
-            fileText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str()));
-        roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(reply->objectForKey("Generals")));
-        roster()->removeAllGeneralBar();
+        loadRoster();
         player()->setGeneralFactor(2);
         player()->setLevel(12);
         player()->setShugunLevel(1);
@@ -189,6 +191,13 @@ protected:
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    // The roster of generals/15013.json, no bar stored.
+    void loadRoster() {
+        auto* reply = static_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+            fileText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str()));
+        roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(reply->objectForKey("Generals")));
+        roster()->removeAllGeneralBar();
+    }
     BarracksController* hub() { return Singleton<BarracksController>::instance(); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&
@@ -645,4 +654,192 @@ TEST_F(EmbattleViewTest, TheAcceptedPutInRemovesTheTaskGuidesHand) {
     ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
     EXPECT_EQ(hand(), nullptr);
     global()->setGuideLayer(nullptr);
+}
+
+namespace {
+// The server's formation with general 1 on position one and general 2 on position two (0: out of it),
+// each in it leading his soldiers (150 and 100); general 3 assists.
+std::string serverFormation(int one, int two) {
+    auto base = [](int id, int type, int level, int position, int state) {
+        return "\"" + std::to_string(id) + "\":{\"GeneralType\":\"" + std::to_string(type) +
+               "\",\"GeneralLevel\":\"" + std::to_string(level) + "\",\"LeaderValue\":\"55\",\"PosId\":\"" +
+               std::to_string(position ? position : 8) + "\",\"GeneralState\":\"" + std::to_string(state) +
+               "\",\"TakeType\":\"1\"}";
+    };
+    auto army = [](int id, int position, int soldiers) {
+        return "\"" + std::to_string(id) + "\":{\"generalPosId\":\"" + std::to_string(position) +
+               "\",\"soldierNum\":\"" + std::to_string(soldiers) + "\",\"soldierType\":\"1\"}";
+    };
+    std::string armies;
+    if (one) armies += army(1, one, 150);
+    if (two) armies += (armies.empty() ? "" : ",") + army(2, two, 100);
+    return "{\"GeneralBases\":{" + base(1, 101, 12, one, one ? 1 : 2) + "," +
+           base(2, 102, 20, two, two ? 1 : 2) + "," + base(3, 103, 8, 0, 3) + "},\"GeneralArmys\":{" +
+           armies + "},\"Soldier0\":\"250\",\"SoldierLevel\":{\"1\":\"2\"}}";
+}
+} // namespace
+
+// The put-in carries what it changed and the general it is for. A tap while it is out (another put-in,
+// turned away) or after its time-out (an assisting general: only his tip) moves the selected row; the
+// answer still acts on general 2 alone, and a refusal gives back his change alone.
+TEST_F(EmbattleViewTest, APutInEndsOnItsOwnGeneralWhateverIsTappedMeanwhile) {
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(c.name);
+        if (panel) panel->removeFromParent();
+        loadRoster();
+        game.accept(EmbattleView::kLoadType,
+                    fileText(std::string(VELMO_TEST_DATA) + "/formation/embattle_load.json"));
+        openLoaded();
+        if (c.refused)
+            game.refuse(EmbattleView::kMoveType, "no");
+        else
+            game.clearScript(EmbattleView::kMoveType);
+        const std::size_t moves = game.countOf(EmbattleView::kMoveType);
+        const std::size_t told = game.countOf(EmbattleView::kSoldierType);
+        const std::size_t loads = game.countOf(EmbattleView::kLoadType);
+        game.holdReplies(true);
+        panel->TableListCellWithSelected(rowOfId(2));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kMoveType) == moves + 1; }));
+        ASSERT_EQ(general(2)->getpoIndex(), 2);
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            // Unanswered: given back.
+            EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+            EXPECT_EQ(panel->getBarOfRow(rowOfId(2)), nullptr);
+            EXPECT_EQ(panel->getPool(1), 1);
+            general(3)->setGeneralState(GeneralModel::kStateAssist);
+            panel->TableListCellWithSelected(rowOfId(3));
+            EXPECT_EQ(panel->getLastTip(), "haveassistGeneral");
+            // The server had it after all: its formation is asked for when the late answer comes.
+            game.accept(EmbattleView::kLoadType, serverFormation(1, 2));
+        } else {
+            panel->TableListCellWithSelected(rowOfId(3));
+            EXPECT_EQ(general(3)->getGeneralState(), GeneralModel::kStateIdle) << "turned away, given back";
+            EXPECT_EQ(panel->getBarOfRow(rowOfId(3)), nullptr);
+        }
+        EXPECT_EQ(game.countOf(EmbattleView::kMoveType), moves + 1);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        if (!c.refused && c.afterTimeOut) {
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) == loads + 1; }));
+        }
+        if (!c.refused && !c.afterTimeOut) {
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kSoldierType) == told + 1; }));
+        }
+        settle();
+        const int two = rowOfId(2);
+        const int three = rowOfId(3);
+        if (c.refused) {
+            EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+            EXPECT_EQ(general(2)->getpoIndex(), 0);
+            EXPECT_EQ(panel->getBarOfRow(two), nullptr);
+            EXPECT_EQ(panel->getPool(1), 1);
+            EXPECT_EQ(game.countOf(EmbattleView::kSoldierType), told);
+            EXPECT_EQ(game.countOf(EmbattleView::kLoadType), loads);
+        } else {
+            EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateFormation);
+            EXPECT_EQ(general(2)->getpoIndex(), 2);
+            EXPECT_EQ(general(2)->getTakeNum(), 100);
+            ASSERT_NE(panel->getBarOfRow(two), nullptr);
+            EXPECT_EQ(panel->getBarOfRow(two)->getTaken(), 100);
+            EXPECT_EQ(panel->getPool(1), -1);
+        }
+        if (!c.refused && !c.afterTimeOut) {
+            EXPECT_EQ(game.messagesOfType(EmbattleView::kSoldierType).back().paraNumber("GeneralId"), 2);
+        }
+        // General 3, tapped, stays out of the formation, and general 1 keeps his position.
+        EXPECT_NE(general(3)->getGeneralState(), GeneralModel::kStateFormation);
+        EXPECT_EQ(panel->getBarOfRow(three), nullptr);
+        EXPECT_EQ(general(1)->getpoIndex(), 1);
+        EXPECT_EQ(panel->getPool(0), -1);
+        EXPECT_EQ(panel->getFormationCount(), c.refused ? 1 : 2);
+        EXPECT_FALSE(panel->isRequestPending());
+        game.clearScript(EmbattleView::kMoveType);
+    }
+}
+
+// A tab switch drops the page's move (or its load): the page gives back what it changed, the dropped
+// answer reaches nothing, and when the page comes back it asks for the formation the answer would have
+// brought.
+TEST_F(EmbattleViewTest, ATabSwitchGivesTheMoveBackAndTheFormationIsAskedForWhenThePageComesBack) {
+    const struct {
+        const char* name;
+        std::function<void()> act; // null: the load is what is out
+        std::string server;        // the formation the page finds when it comes back
+        int oneAtLast, twoAtLast;  // the positions of generals 1 and 2 then
+    } cases[] = {
+        {"a put-in from the list", [&] { panel->TableListCellWithSelected(rowOfId(2)); },
+         serverFormation(1, 2), 1, 2},
+        {"a take-out from the list", [&] { panel->TableListCellWithSelected(rowOfId(1)); },
+         serverFormation(0, 0), 0, 0},
+        {"a drop on a free position",
+         [&] { panel->dropRowAt(rowOfId(1), panel->getEmbattlebgPos(2)->getPosition()); },
+         serverFormation(3, 0), 3, 0},
+        {"the load", nullptr, serverFormation(1, 2), 1, 2},
+    };
+    PopUpViewManager* manager = panels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->removeAllView();
+        settle();
+        loadRoster();
+        game.accept(EmbattleView::kLoadType,
+                    fileText(std::string(VELMO_TEST_DATA) + "/formation/embattle_load.json"));
+        const std::size_t loads = game.countOf(EmbattleView::kLoadType);
+        if (!c.act) game.holdReplies(true);
+        EmbattleView::showWindow(1, 0, false);
+        auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
+        ASSERT_NE(tab, nullptr);
+        panel = EmbattleView::openPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) == loads + 1; }));
+        if (c.act) {
+            ASSERT_TRUE(pumpUntil([&] { return panel->isBuilt() && !panel->isRequestPending(); }));
+            const std::size_t moves = game.countOf(EmbattleView::kMoveType);
+            game.holdReplies(true);
+            c.act();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kMoveType) == moves + 1; }));
+        }
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        ASSERT_EQ(tab->getCurrentIndex(), 1);
+        // Given back at once.
+        EXPECT_FALSE(panel->isRequestPending());
+        EXPECT_EQ(panel->isBuilt(), c.act != nullptr);
+        EXPECT_EQ(general(1)->getGeneralState(), GeneralModel::kStateFormation);
+        EXPECT_EQ(general(1)->getpoIndex(), 1);
+        EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+        if (c.act) {
+            EXPECT_EQ(panel->getPool(0), -1);
+            EXPECT_EQ(panel->getPool(1), 1);
+            EXPECT_EQ(panel->getPool(2), 2);
+            ASSERT_NE(panel->getBarOfRow(rowOfId(1)), nullptr);
+            EXPECT_EQ(panel->getBarOfRow(rowOfId(2)), nullptr);
+        }
+        // The dropped answers reach nothing.
+        const std::size_t told = game.countOf(EmbattleView::kSoldierType);
+        game.accept(EmbattleView::kLoadType, c.server);
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EXPECT_EQ(game.countOf(EmbattleView::kSoldierType), told);
+        EXPECT_EQ(general(1)->getpoIndex(), 1);
+        EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << "the page's spinner went with it";
+        // Back on the page: the formation as the server has it.
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) == loads + 2; }));
+        ASSERT_TRUE(pumpUntil([&] { return panel->isBuilt() && !panel->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(general(1)->getpoIndex(), c.oneAtLast);
+        EXPECT_EQ(general(2)->getpoIndex(), c.twoAtLast);
+        EXPECT_EQ(panel->getBarOfRow(rowOfId(1)) != nullptr, c.oneAtLast != 0);
+        EXPECT_EQ(panel->getBarOfRow(rowOfId(2)) != nullptr, c.twoAtLast != 0);
+        // Once more: nothing was dropped, nothing is asked.
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        settle();
+        EXPECT_EQ(game.countOf(EmbattleView::kLoadType), loads + 2);
+    }
+    panel = nullptr;
+    manager->removeAllView();
 }

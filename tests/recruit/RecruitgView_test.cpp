@@ -3,6 +3,8 @@
 // its currency check, refusals that keep the content, and a reply with fewer than three offers.
 #include "GameHooks.h"
 #include "city/MainCityPort.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -29,7 +31,9 @@
 #include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -75,6 +79,38 @@ protected:
     void passRefresh(RecruitgView* view) {
         Singleton<TimerManager>::instance()->setServerTime(now() + 5);
         view->updateTime(1);
+    }
+    // Types 101, 102 and 103 are paid in gold at 300, 700 and 900, without discount.
+    static void goldOffers() {
+        global()->setGoldDiscount(nullptr);
+        player()->setVipLevel(0);
+        const int prices[][2] = {{101, 300}, {102, 700}, {103, 900}};
+        for (const auto& p : prices) {
+            GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(p[0]);
+            ASSERT_NE(row, nullptr);
+            row->setinviteCostType(1);
+            row->setPrice(p[1]);
+        }
+        player()->setGold(5000);
+    }
+    // The hall with the free refresh's offers 101, 102 and 103, all open, in their cells.
+    RecruitgView* openWithOpenOffers() {
+        game.accept(RecruitgView::kFreeRefreshType,
+                    R"({"RemainedTime":3600,"CostValue":10,"NextCostValue":20,)"
+                    R"("Generals":["101","102","103"],)"
+                    R"("GeneralInfo":{"101":0,"102":0,"103":0}})");
+        RecruitgView* view = open();
+        passRefresh(view);
+        if (!pumpUntil([&] { return view->getOffer(2) != nullptr; })) return nullptr;
+        settle();
+        return view;
+    }
+    static GeneralModel* general(int id) {
+        return Singleton<GeneralListModel>::instance()->getGeneralFromID(id);
+    }
+    static bool recruitedShown(RecruitgView* view, int position) {
+        RecruitgCell* cell = view->getCell(position);
+        return cell && cell->getAlreayRecruit()->isVisible();
     }
     ZhaoXinGuangModel* hall = nullptr;
 };
@@ -367,4 +403,107 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     for (const char* key : {"build1", "build2", "hand3", "recruit"})
         setGuide(key, 0);
     global()->setGuideLayer(nullptr);
+}
+
+// A gold recruit holds no spinner, shield or button: another offer can be picked while it is out, or
+// after its time-out. The reply recruits the offer it was sent for: its general, its price, its cell.
+TEST_F(RecruitgViewTest, ARecruitLandsOnTheOfferItWasSentForWhateverIsPickedMeanwhile) {
+    goldOffers();
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(c.name);
+        player()->setGold(5000);
+        if (c.refused)
+            game.refuse(RecruitgView::kRecruitType, R"({"-15007001":"招募失败"})");
+        else
+            game.clearScript(RecruitgView::kRecruitType);
+        hall->setCompleteTime(now() + 2);
+        RecruitgView* view = openWithOpenOffers();
+        ASSERT_NE(view, nullptr);
+        view->TableListCellWithSelected(nullptr, 0);
+        const std::size_t sent = game.countOf(RecruitgView::kRecruitType);
+        game.holdReplies(true);
+        view->toRecruitGeneral();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kRecruitType) == sent + 1; }));
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << "a gold recruit shows no spinner";
+        if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        view->TableListCellWithSelected(nullptr, 1);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([] { return testsupport::toastShowing("招募失败"); }));
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return general(7101) != nullptr; }));
+        }
+        settle();
+        EXPECT_EQ(game.messagesOfType(RecruitgView::kRecruitType).back().paraNumber("GeneralType"), 101);
+        EXPECT_EQ(view->getOffer(0)->getGeneralState(), c.refused ? 0 : 1);
+        EXPECT_EQ(view->getOffer(1)->getGeneralState(), 0);
+        EXPECT_EQ(recruitedShown(view, 0), !c.refused);
+        EXPECT_FALSE(recruitedShown(view, 1));
+        EXPECT_EQ(general(7102), nullptr);
+        if (!c.refused) {
+            EXPECT_EQ(general(7101)->getGeneralType(), 101);
+        }
+        EXPECT_EQ(player()->getGold(), c.refused ? 5000 : 4700);
+        // The selection stays where the player put it, and its open offer can be recruited.
+        EXPECT_EQ(view->getSelected(), 1);
+        EXPECT_TRUE(view->getRecruitButton()->getEnabled());
+        panels()->close(ViewIds::kGeneralsRecruited);
+    }
+}
+
+// The countdown ends while a recruit is out: its free refresh goes beside it, and the recruit lands on
+// its own offer whether its answer comes before the refresh's or after it.
+TEST_F(RecruitgViewTest, TheCountdownsRefreshGoesBesideARecruitThatStillLandsOnItsOffer) {
+    goldOffers();
+    for (const bool refreshFirst : {false, true}) {
+        SCOPED_TRACE(refreshFirst ? "the refresh answered first" : "the recruit answered first");
+        player()->setGold(5000);
+        hall->setCompleteTime(now() + 2);
+        RecruitgView* view = openWithOpenOffers();
+        ASSERT_NE(view, nullptr);
+        view->TableListCellWithSelected(nullptr, 1);
+        RefPtr<RecruitModel> offer(view->getOffer(1));
+        game.accept(RecruitgView::kFreeRefreshType,
+                    R"({"RemainedTime":3600,"CostValue":10,"NextCostValue":20,)"
+                    R"("Generals":["104","105","106"],"GeneralInfo":{}})");
+        const std::size_t recruits = game.countOf(RecruitgView::kRecruitType);
+        const std::size_t refreshes = game.countOf(RecruitgView::kFreeRefreshType);
+        if (refreshFirst)
+            game.setSilent(RecruitgView::kRecruitType);
+        else
+            game.holdReplies(true);
+        view->toRecruitGeneral();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kRecruitType) == recruits + 1; }));
+        hall->setCompleteTime(now() + 2);
+        passRefresh(view);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kFreeRefreshType) == refreshes + 1; }))
+            << "the refresh is not turned away";
+        EXPECT_TRUE(view->isRequestPending()) << "the recruit is still out";
+        if (refreshFirst) {
+            ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0)->getGeneralType() == 104; }));
+            game.sendJson(GamePeer::replyJson(game.messagesOfType(RecruitgView::kRecruitType).back(), 1,
+                                              R"({"GeneralType":102,"GeneralId":7102,"Location":1})"));
+        } else {
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 2u);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return general(7102) != nullptr; }));
+        ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0)->getGeneralType() == 104; }));
+        settle();
+        EXPECT_EQ(general(7102)->getGeneralType(), 102);
+        EXPECT_EQ(general(7101), nullptr);
+        EXPECT_EQ(offer->getGeneralState(), 1);
+        EXPECT_EQ(player()->getGold(), 4300);
+        // The new offers are all open, none of their cells marked; the selection is back on the first.
+        for (int position = 0; position < RecruitModel::kPositions; ++position) {
+            EXPECT_EQ(view->getOffer(position)->getGeneralState(), 0) << position;
+            EXPECT_FALSE(recruitedShown(view, position)) << position;
+        }
+        EXPECT_EQ(view->getSelected(), 0);
+        ASSERT_NE(view->getRecruitButton(), nullptr);
+        EXPECT_TRUE(view->getRecruitButton()->getEnabled());
+        game.clearScript(RecruitgView::kRecruitType);
+        panels()->close(ViewIds::kGeneralsRecruited);
+    }
 }

@@ -23,6 +23,8 @@
 #include "recruit/RisingStarCell.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
+#include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -215,4 +217,48 @@ TEST(RisingEligibilityTest, OnlyASuccessListingAGeneralIsEligible) {
         EXPECT_EQ(RisingModel::anyEligible(reply.get()), c.eligible) << c.reply;
     }
     EXPECT_FALSE(RisingModel::anyEligible(nullptr));
+}
+
+// The rise has no spinner, shield or button: another general can be picked while it is out, or after its
+// time-out. The answer raises the general it was sent for, and no other.
+TEST_F(RisingStarTest, ARiseLandsOnTheGeneralItWasSentForWhateverIsPickedMeanwhile) {
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(c.name);
+        panels()->removeAllView();
+        if (c.refused)
+            game.refuse(RisingStar::kRiseType, R"({"-15096002":"升星失败"})");
+        else
+            game.accept(RisingStar::kRiseType,
+                        R"({"GeneralType":103,"GeneralId":501,"HaveNum1":7,"HaveNum2":3})");
+        RisingStar* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getSelected(), 0);
+        RefPtr<RisingModel> first(panel->getGeneral(0));
+        RefPtr<RisingModel> second(panel->getGeneral(1));
+        const std::size_t sent = game.countOf(RisingStar::kRiseType);
+        game.holdReplies(true);
+        panel->RisingBtn();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RisingStar::kRiseType) == sent + 1; }));
+        if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        panel->TableListCellWithSelected(nullptr, 1);
+        ASSERT_EQ(panel->getSelected(), 1);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([] { return testsupport::toastShowing("升星失败"); }));
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return first->getGeneralType() == 103; }));
+        }
+        settle();
+        EXPECT_EQ(game.messagesOfType(RisingStar::kRiseType).back().paraNumber("GeneralId"), 501);
+        EXPECT_EQ(first->getGeneralType(), c.refused ? 101 : 103);
+        EXPECT_EQ(first->getHaveNum1(), c.refused ? 50 : 7);
+        EXPECT_EQ(second->getGeneralType(), 102);
+        EXPECT_EQ(second->getHaveNum1(), 0);
+        // Risen, every panel closed; refused, the panel stays on the general picked.
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kRisingStar) != nullptr, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(panel->getSelected(), 1);
+        }
+    }
 }

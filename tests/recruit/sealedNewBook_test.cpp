@@ -24,6 +24,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "smithy/StrengEquipAnm.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -36,6 +37,8 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace engine;
 
@@ -769,4 +772,118 @@ TEST(SealedNewBookRecord, ATrainingBodyHoldingTheRecordItselfIsCopiedWithoutTheM
     EXPECT_NE(record->objectForKey("Other"), nullptr);
     EXPECT_EQ(record->objectForKey("Skills"), nullptr);
     EXPECT_EQ(record->objectForKey("Wrap"), nullptr);
+}
+
+namespace {
+std::vector<int> keptIds() {
+    std::vector<int> ids;
+    for (Object* o : *goods()->getAllSealedBook())
+        ids.push_back(dynamic_cast<Dictionary*>(o)->valueForKey("BookSkillId")->intValue());
+    return ids;
+}
+} // namespace
+
+// The sale carries its book: another chosen while it is out, or after its time-out, stays in the list
+// whatever the answer.
+TEST_F(SealedNewBookTest, ASaleSellsTheBookItWasSentForWhateverIsChosenMeanwhile) {
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        clearToasts();
+        player()->setScoin(100);
+        game.accept(sealedNewBook::kListType, "{\"Skills\":[" + kept(3) + "]}");
+        open();
+        ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 3; }));
+        views()->removeAllView();
+        if (c.refused)
+            game.refuse(sealedNewBookSelect::kSaleType, R"({"-13072002":"出售失败"})");
+        else
+            game.accept(sealedNewBookSelect::kSaleType, R"({"GC":53})");
+        sealedNewBookSelect::open(1);
+        sealedNewBookSelect* select = choice();
+        ASSERT_NE(select, nullptr);
+        // The kept list's first book is chosen; the second place holds another.
+        const std::vector<int> ids = keptIds();
+        ASSERT_EQ(select->getChosen()->valueForKey("BookSkillId")->intValue(), ids[0]);
+        const std::size_t sent = game.countOf(sealedNewBookSelect::kSaleType);
+        game.holdReplies(true);
+        select->sendSellsealedBook();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBookSelect::kSaleType) == sent + 1; }));
+        if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        XItemIcon* second = select->placeIcon(0, 1);
+        ASSERT_NE(second, nullptr);
+        select->chooseAt(0, second->convertToWorldSpace(Point(1, 1)));
+        ASSERT_EQ(select->getChosen()->valueForKey("BookSkillId")->intValue(), ids[1]);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([&] { return toastShown("出售失败"); }));
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 2; }));
+        }
+        settle();
+        EXPECT_EQ(game.messagesOfType(sealedNewBookSelect::kSaleType).back().paraNumber("SID"), ids[0]);
+        EXPECT_EQ(keptIds(), c.refused ? ids : std::vector<int>(ids.begin() + 1, ids.end()));
+        EXPECT_EQ(player()->getScoin(), c.refused ? 100 : 153);
+        // The book chosen since is still there and chosen (sold, as the first left).
+        ASSERT_NE(select->getChosen(), nullptr);
+        EXPECT_EQ(select->getChosen()->valueForKey("BookSkillId")->intValue(), ids[1]);
+        EXPECT_FALSE(select->isRequestPending());
+    }
+}
+
+// The training carries its book: the shield keeps the selection while it is out; after its time-out
+// another slot can be chosen, and a late answer still trains the book it was sent for.
+TEST_F(SealedNewBookTest, ATrainingLandsOnTheBookItWasSentForWhateverSlotIsChosenMeanwhile) {
+    for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        clearToasts();
+        player()->setScoin(100);
+        game.accept(
+            sealedNewBook::kListType,
+            R"({"Skills":[{"PosId":1,"BookSkillId":7,"SkillType":1,"CurLv":2,"Quality":2,"ExpValue":0},)"
+            R"({"PosId":2,"BookSkillId":3,"SkillType":2,"CurLv":4,"Quality":3,"ExpValue":10}]})");
+        if (c.refused)
+            game.refuse(sealedNewBook::kTrainType, R"({"-13073002":"修炼失败"})");
+        else
+            game.accept(
+                sealedNewBook::kTrainType,
+                R"({"TrainCost":20,"CurLv":3,"NewAddSkillId":0,"Multiple":1,"GainExp":30,"ExpValue":5})");
+        sealedNewBook* panel = open();
+        ASSERT_NE(panel, nullptr);
+        RefPtr<Dictionary> first(panel->getSelected());
+        ASSERT_EQ(first->valueForKey("BookSkillId")->intValue(), 7);
+        RefPtr<Dictionary> second(dynamic_cast<Dictionary*>(panel->getSlotBooks()->objectForKey("2")));
+        ASSERT_NE(second, nullptr);
+        const std::size_t sent = game.countOf(sealedNewBook::kTrainType);
+        game.holdReplies(true);
+        panel->sealedBookPartice();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kTrainType) == sent + 1; }));
+        if (c.afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        panel->TableListCellWithSelected(nullptr, 1);
+        EXPECT_EQ(panel->getSelected(), c.afterTimeOut ? second.get() : first.get())
+            << "the shield holds the selection while the training is out";
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([&] { return toastShown("修炼失败"); }));
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return lv(first.get()) == 3; }));
+        }
+        settle();
+        EXPECT_EQ(game.messagesOfType(sealedNewBook::kTrainType).back().paraNumber("SID"), 7);
+        EXPECT_EQ(lv(first.get()), c.refused ? 2 : 3);
+        EXPECT_EQ(lv(second.get()), 4);
+        EXPECT_EQ(second->valueForKey("ExpValue")->intValue(), 10);
+        EXPECT_EQ(player()->getScoin(), c.refused ? 100 : 80);
+        sealedNewBookCell* trained = panel->cellOfSlot(1);
+        ASSERT_NE(trained, nullptr);
+        EXPECT_EQ(textOf(trained->getLevel()), c.refused ? "+2" : "+3");
+        EXPECT_EQ(textOf(panel->cellOfSlot(2)->getLevel()), "+4");
+        // The detail is still the selected book's, and the panel goes on.
+        EXPECT_EQ(textOf(panel->getName()), c.afterTimeOut ? "封印书2" : "封印书1");
+        ASSERT_TRUE(driveUntil([&] { return !panel->isBlocked(); }));
+        EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    }
 }
