@@ -873,9 +873,10 @@ TEST_F(LegionTreasureTest, AnUnansweredOpeningLetsThePlayerOpenAgainAndALateOneS
     stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
     EXPECT_FALSE(panel->isOpening()) << "the time-out lets the boxes open again";
     EXPECT_EQ(player()->getCopper(), 0);
-    // Another box opened meanwhile: the late answer's effect still plays over the first.
+    // Another box opened meanwhile (and refused): the late answer's effect still plays over the first.
     legionTrasureItem* first = panel->boxAt(0);
     const Point firstAt = first->getParent()->convertToWorldSpace(first->getPosition());
+    game.refuse(15082, R"({"e":"x"})");
     panel->clickBoxhandler(panel->boxAt(2));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(15082) == 2; }));
     game.holdReplies(false);
@@ -884,8 +885,10 @@ TEST_F(LegionTreasureTest, AnUnansweredOpeningLetsThePlayerOpenAgainAndALateOneS
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     EXPECT_FLOAT_EQ(panel->getEffectPoint().x, firstAt.x);
     EXPECT_FLOAT_EQ(panel->getEffectPoint().y, firstAt.y + LegionTrasurePanel::kEffectRise / scale);
-    ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() == 20; }));
-    EXPECT_EQ(player()->getCopper(), 20) << "the late opening is credited, and the second";
+    EXPECT_EQ(player()->getCopper(), 10) << "the late opening is credited";
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(player()->getCopper(), 10);
     stepSeconds(3, 0.1f);
     EXPECT_FALSE(panel->isOpening());
 }
