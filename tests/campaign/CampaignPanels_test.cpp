@@ -705,6 +705,9 @@ TEST_F(CampaignPanelsTest, ASweepTheServerLeavesUnansweredEndsWithTheLeaveButton
         bool stopShown;
     } cases[] = {{"normal", 101, true}, {"elite", 10101, false}};
     BaseView::setRequestTimeout(5);
+    struct Restore {
+        ~Restore() { BaseView::setRequestTimeout(0); }
+    } restore; // also when a check ends the test early
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BattleStartSaoDang* sweep = silentSweep(60, 3, c.warId);
@@ -746,7 +749,6 @@ TEST_F(CampaignPanelsTest, ASweepTheServerLeavesUnansweredEndsWithTheLeaveButton
         EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
         settle();
     }
-    BaseView::setRequestTimeout(0);
 }
 
 // A start that cannot leave goes back to the choice, as a refused one does: nothing taken, the start

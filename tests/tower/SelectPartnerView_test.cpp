@@ -469,6 +469,9 @@ TEST_F(SelectPartnerViewTest, ALoginAnsweredAfterItsTimeOutGoesOnWithoutTheWayBa
 // button, which goes back to the instances.
 TEST_F(SelectPartnerViewTest, APartnersSweepLeftUnansweredEndsAtItsTimeOutWithTheWayBack) {
     BaseView::setRequestTimeout(5);
+    struct Restore {
+        ~Restore() { BaseView::setRequestTimeout(0); }
+    } restore; // also when a check ends the test early
     game.setSilent(BattleStartSaoDang::kStartType);
     SelectPartnerView* view = open();
     ASSERT_NE(view, nullptr);
@@ -493,7 +496,6 @@ TEST_F(SelectPartnerViewTest, APartnersSweepLeftUnansweredEndsAtItsTimeOutWithTh
     EXPECT_NE(panels()->getViewById(ViewIds::kTeamInstanceFirst), nullptr);
     panels()->removeAllView();
     game.clearScript(BattleStartSaoDang::kStartType);
-    BaseView::setRequestTimeout(0);
 }
 
 TEST_F(SelectPartnerViewTest, AReplyAfterThePanelClosedReachesNobody) {
