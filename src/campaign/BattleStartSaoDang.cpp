@@ -38,6 +38,7 @@
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -63,6 +64,11 @@ void fightNameLook(engine::LabelTTF* name) {
     if (!name) return;
     styleLabel(name, 20, 45);
     name->enableShadow(engine::Size(0, -2), 1.0f, 1.0f);
+}
+
+// Where the result list waits until the sweep ends: right of the window.
+engine::Point outOfSight() {
+    return engine::Point(engine::Director::sharedDirector()->getWinSize().width + 100, 0);
 }
 } // namespace
 
@@ -201,8 +207,32 @@ void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
     params->setObject(engine::Integer::create(m_rounds), "SweepTimes");
     if (extra && extra->objectForKey("FriendUserIdList"))
         params->setObject(extra->objectForKey("FriendUserIdList"), "FriendUserIdList");
-    request(kStartType, params, callfuncO_selector(BattleStartSaoDang::onSaoDangBack),
-            {.refused = callfuncO_selector(BattleStartSaoDang::onSaoDangRefused)});
+    // A refusal, or a start that did not leave, goes back to the choice; no answer in time ends the sweep
+    // as the server's "117" would.
+    m_bSending = true;
+    const bool sent = request(kStartType, params, callfuncO_selector(BattleStartSaoDang::onSaoDangBack),
+                              {.refused = callfuncO_selector(BattleStartSaoDang::onSaoDangRefused),
+                               .failed = callfuncO_selector(BattleStartSaoDang::onSaoDangUnanswered)});
+    m_bSending = false;
+    if (!sent) onSaoDangRefused(nullptr);
+}
+
+void BattleStartSaoDang::onSaoDangUnanswered(engine::Object* reply) {
+    // A refusal was handled as one, and a start that did not leave by sendStart.
+    if (m_bSending || !RequestDesk::isStandIn(reply)) return;
+    endUnanswered();
+}
+
+void BattleStartSaoDang::endUnanswered() {
+    if (!m_bSweeping) return;
+    // Already showing its end: the list and the leave button, no fight under way.
+    if (m_pLeave && !getChildByTag(kAniTag)) return;
+    engine::log("BattleStartSaoDang: the server went quiet after %d rounds of %d", m_received, m_rounds);
+    dropOut(nullptr);
+}
+
+void BattleStartSaoDang::onRoundsStopped(float) {
+    endUnanswered();
 }
 
 void BattleStartSaoDang::showFighting() {
@@ -218,7 +248,7 @@ void BattleStartSaoDang::showFighting() {
     }
     if (!m_pList && (m_pList = XListView::create(1))) {
         m_pList->setListViewContentSize(area);
-        m_pList->setPosition(engine::Point(engine::Director::sharedDirector()->getWinSize().width + 100, 0));
+        m_pList->setPosition(outOfSight());
         m_pList->setScrollCallback(this, callfunc_selector(BattleStartSaoDang::upDateRound));
         addChild(m_pList);
     }
@@ -384,6 +414,9 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     ++m_received;
     stopFightingAni();
     showResult(first);
+    // The next round, if one is to come, has a round's time-out from this one.
+    unschedule(schedule_selector(BattleStartSaoDang::onRoundsStopped));
+    scheduleOnce(schedule_selector(BattleStartSaoDang::onRoundsStopped), requestTimeout());
 }
 
 void BattleStartSaoDang::upDateRes(engine::Dictionary* first) {
@@ -447,6 +480,7 @@ void BattleStartSaoDang::onSaoDangBack(engine::Object* reply) {
 void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
     m_bFinished = true;
     m_bSweeping = false;
+    unschedule(schedule_selector(BattleStartSaoDang::onRoundsStopped));
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
     if (engine::Node* sprite = getChildByTag(kAniTag)) sprite->removeFromParentAndCleanup(true);
     if (engine::Node* round = getChildByTag(kRoundTag)) round->removeFromParentAndCleanup(true);
@@ -459,6 +493,9 @@ void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
             *button = nullptr;
         }
     if (m_pFightView) m_pFightView->setVisible(false);
+    // A refusal after the time-out may find the list shown.
+    if (m_pList) m_pList->setPosition(outOfSight());
+    if (m_pMoving && m_pMoving->getParent()) m_pMoving->removeFromParentAndCleanup(false);
     if (m_pStart) {
         m_pStart->setVisible(true);
         m_pStart->setEnabled(true);
@@ -522,6 +559,7 @@ void BattleStartSaoDang::leaveSaoDang() {
 
 void BattleStartSaoDang::close() {
     stopFightingAni();
+    unschedule(schedule_selector(BattleStartSaoDang::onRoundsStopped));
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
     BaseView::close();
 }

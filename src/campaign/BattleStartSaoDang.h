@@ -15,9 +15,12 @@
 //   division. Rounds 0: start only shows "saodangcishuweilingtip".
 // - A round's gains go to the player once; its equipment ids are recorded once per id (a second round
 //   bringing the same id updates that record in place).
-// - A refused 91005 ends the display and goes back to the choice (start view, start button on, no
-//   leave button, a touch outside closes); "111" with flag 2 changes nothing; "117"
-//   before a sweep changes nothing, after one it shows the list and the leave button.
+// - A refused 91005, or one that could not leave, ends the display and goes back to the choice (start
+//   view, start button on, no leave button, a touch outside closes); "111" with flag 2 changes nothing;
+//   "117" before a sweep changes nothing, after one it shows the list and the leave button.
+// - The server going quiet ends a started sweep as "117" does, so the leave button always comes: at the
+//   start's time-out, and when no round follows the last one within a round's time-out (the request
+//   time-out, game time). Later rounds are still shown and listed.
 // - Closing drops pending replies and the push subscriptions. A sweep begun by a team instance's
 //   partner selection leaves back to the instance tabs (view 100002, on the difficulty prepared last).
 // Main thread only.
@@ -64,6 +67,10 @@ public:
     void dropOut(engine::Object* push);
     void onSaoDangBack(engine::Object* reply);
     void onSaoDangRefused(engine::Object* reply);
+    // The start's time-out: the sweep ends as the server's "117" ends it.
+    void onSaoDangUnanswered(engine::Object* reply);
+    // No round within a round's time-out of the last one: the same end.
+    void onRoundsStopped(float dt);
     void onStopSaoDangBack(engine::Object* reply);
     void showResultList();
     void showLeaveBtn();
@@ -102,6 +109,8 @@ public:
 private:
     void showRoundsAndCost(int rounds);
     void sendStart(engine::Dictionary* extra);
+    // The server said nothing more: the list and the leave button, unless they show with no fight.
+    void endUnanswered();
 
     WarModel* m_pWar = nullptr; // not owned
     xSlider* m_pSlider = nullptr;
@@ -113,6 +122,7 @@ private:
     bool m_bSweeping = false;
     int m_received = 0;
     bool m_bFinished = true;
+    bool m_bSending = false; // inside the start's request call
     std::vector<engine::RefPtr<RewardListItem>> m_rows;
     XListView* m_pList = nullptr;
     engine::RefPtr<RewardListItem> m_pMoving;

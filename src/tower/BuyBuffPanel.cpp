@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -100,8 +101,7 @@ void BuyBuffPanel::toTouchBuy(engine::Object* object) {
 }
 
 void BuyBuffPanel::onTouchBuy(engine::Object* reply) {
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    engine::Object* offer = dict ? dict->objectForKey("XcustomData") : nullptr;
+    engine::Object* offer = NetReply::data(reply);
     engine::RefPtr<BuyBuffPanel> keep(this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("BUG_BUFF_EVENT", offer);
     closePanel();

@@ -222,18 +222,24 @@ void HeroTowerPanel::toTouchChallenge(engine::Object* difficulty) {
             return toast("pvexingdonglibuzhuqinggoumai");
     }
     if (m_bChallenging) return;
-    m_bChallenging = true;
-    m_difficulty = hard->getValue();
     if (m_bFromCity) {
         // A refused, unanswered or unsent login ends the challenge; the battle connection shows a refusal.
-        battleLogin(callfuncO_selector(HeroTowerPanel::receiveLoginInfo),
-                    {.spinner = true, .failed = callfuncO_selector(HeroTowerPanel::onChallengeRefused)});
+        // The difficulty is kept only for a login that went (a login turned away keeps the one under way).
+        if (!battleLogin(callfuncO_selector(HeroTowerPanel::receiveLoginInfo),
+                         {.spinner = true, .failed = callfuncO_selector(HeroTowerPanel::onChallengeRefused)}))
+            return;
+        m_bChallenging = true;
+        m_difficulty = hard->getValue();
         return;
     }
+    m_bChallenging = true;
+    m_difficulty = hard->getValue();
     receiveLoginInfo(nullptr);
 }
 
 void HeroTowerPanel::receiveLoginInfo(engine::Object*) {
+    // A login answered after its time-out finds the challenge given back: it is under way again.
+    m_bChallenging = true;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_runLevel), "Level");
     params->setObject(engine::Integer::create(m_difficulty), "Hard");

@@ -14,7 +14,8 @@
 //   than fight type 6 costs, the "pvexingdonglibuzhuqinggoumai" toast and nothing sent; one challenge
 //   at a time; from the city the battle login (10008) first. Then 90011 {"Level", "Hard"} on the battle
 //   connection: accepted, the fight starts (inside the battle every panel closes first); refused,
-//   unanswered or not sent (the login or the challenge), the panel takes a new challenge.
+//   unanswered or not sent (the login or the challenge), the panel takes a new challenge. A login
+//   answered after its time-out still goes on to 90011, the challenge under way again.
 // - "BUG_BUFF_EVENT" takes the price from the usable score and adds the value to its bonus;
 //   "CONTINUE_TO_PASS_EVENT" stops the action-point check until the next data; "RESTART_HERO_TOWER"
 //   asks for the data again.

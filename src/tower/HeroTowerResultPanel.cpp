@@ -154,7 +154,9 @@ void HeroTowerResultPanel::initSuccessReward() {
 }
 
 void HeroTowerResultPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    GeneralBattleRewardCell* row = cellRowTagged<GeneralBattleRewardCell>(cell, kCellTag);
+    bool made = false;
+    GeneralBattleRewardCell* row = cellRowMade<GeneralBattleRewardCell>(cell, kCellTag, made);
+    if (made) cell->reorderChild(row, 1);
     if (!row || !m_pRewards || index < 0 || static_cast<unsigned>(index) >= m_pRewards->count()) return;
     row->updataCell(
         dynamic_cast<engine::Dictionary*>(m_pRewards->objectAtIndex(static_cast<unsigned>(index))));

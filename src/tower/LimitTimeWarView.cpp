@@ -364,13 +364,15 @@ void LimitTimeWarView::onLoginBattle(engine::Object* reply) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_warId), "WarId");
+    // The war asked for goes with the request: a push of the next war may come before the reply.
     request(kEnterRequest, params, callfuncO_selector(LimitTimeWarView::onReceiveEnterBattle),
-            {.spinner = true, .battle = true});
+            {.spinner = true, .data = engine::Integer::create(m_warId), .battle = true});
 }
 
 void LimitTimeWarView::onReceiveEnterBattle(engine::Object* reply) {
     engine::RefPtr<LimitTimeWarView> hold(this);
     if (engine::Dictionary* body = NetReply::body(reply))
-        body->setObject(engine::String::create(std::to_string(m_warId)), "LimitTimeWarId");
+        body->setObject(engine::String::create(std::to_string(NetReply::dataInt(reply, m_warId))),
+                        "LimitTimeWarId");
     BattleGlobal::enterBattleOnReply(kBattleServiceSceneLimitTime, reply, "timed war");
 }

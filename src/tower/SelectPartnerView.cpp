@@ -282,25 +282,38 @@ engine::Dictionary* SelectPartnerView::battleParams() const {
     return params;
 }
 
-void SelectPartnerView::onBtnStart() {
-    if (!m_pWard || getChosenCount() < m_needed || isRequestPending()) return;
+void SelectPartnerView::keepWayToCity() {
+    if (player()->getCurrScene() != kSceneCity)
+        panels()->addCloseViewCallBack(ViewIds::kTeamInstanceSecond, this,
+                                       callfuncO_selector(SelectPartnerView::toCheckGotoCity), nullptr);
+}
+
+void SelectPartnerView::leaveForBattle() {
     PopUpViewManager* manager = panels();
     manager->removeCloseViewCallBack(ViewIds::kTeamInstanceFirst);
     manager->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
     if (m_pStart) m_pStart->setEnabled(false);
+}
+
+void SelectPartnerView::onBtnStart() {
+    if (!m_pWard || getChosenCount() < m_needed || isRequestPending()) return;
+    leaveForBattle();
     // A login or a battle request refused, unanswered or not sent gives the start back (onPVMRefused).
     battleLogin(callfuncO_selector(SelectPartnerView::onLoginBattlePVM),
                 {.spinner = true, .failed = callfuncO_selector(SelectPartnerView::onPVMRefused)});
 }
 
 void SelectPartnerView::onLoginBattlePVM(engine::Object*) {
+    // A login answered after its time-out finds the start given back: it leaves for the battle again.
+    leaveForBattle();
     request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
             {.spinner = true, .battle = true, .failed = callfuncO_selector(SelectPartnerView::onPVMRefused)});
 }
 
 void SelectPartnerView::onPVMRefused(engine::Object*) {
     Singleton<BattleGlobal>::instance()->setIsOperationing(false);
+    keepWayToCity();
     updateButtons();
 }
 

@@ -16,7 +16,8 @@
 // - Start is on exactly when enough partners are chosen; sweep also needs "CanSweep" of at least 1.
 // - Start: the battle login, then 95001 {"WarId", "FriendUserIdList"} on the battle connection; only
 //   an accepted 95001 takes the attempt's action points and enters the battle. A login or a 95001
-//   refused, unanswered or not sent clears the operating flag and leaves the panel as it was.
+//   refused, unanswered or not sent clears the operating flag and leaves the panel as it was (outside
+//   the city, its close leads to the city again); a login answered after its time-out still goes on.
 // - Sweep: the campaign's sweep panel (tag 199 on the pop-up layer) sweeps the attempts left with the
 //   chosen partners; closing this panel removes it.
 // - Closed outside the city (not while panels hand over to each other), it leaves for the city.
@@ -68,6 +69,9 @@ public:
     void setBossFighting(int fighting);
     void setBossLogo();
     void toCheckGotoCity(engine::Object* sender);
+    // Outside the city, the selection's close leaves for the city (toCheckGotoCity); a start drops that
+    // way until it has failed.
+    void keepWayToCity();
     void close() override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
@@ -93,6 +97,8 @@ private:
     PartnerInfo* partnerAt(int index) const;
     void askPage(int page);
     void updateButtons();
+    // What a start changes before it sends: no close leads to the city, the operating flag, start off.
+    void leaveForBattle();
     engine::Dictionary* battleParams() const;
 
     engine::Node* layerReferList = nullptr;

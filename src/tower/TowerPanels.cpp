@@ -135,10 +135,7 @@ void registerTowerPanels(PanelCatalog& catalog) {
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {
                          auto* view = static_cast<SelectPartnerView*>(panel);
-                         if (player()->getCurrScene() != kSceneCity)
-                             panels()->addCloseViewCallBack(
-                                 ViewIds::kTeamInstanceSecond, view,
-                                 callfuncO_selector(SelectPartnerView::toCheckGotoCity), nullptr);
+                         view->keepWayToCity();
                          view->updateView(instanceOf(args.first));
                      }});
     catalog.add({.viewId = ViewIds::kLimitTimeWar,

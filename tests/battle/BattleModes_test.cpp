@@ -34,6 +34,7 @@
 #include "config/PveNPCCfg.h"
 #include "core/BossRoomPort.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
@@ -50,6 +51,7 @@
 #include "support/NetTest.h"
 #include "support/PictureFixtures.h"
 #include "support/SetupBody.h"
+#include "support/TouchCounter.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
 #include "tower/LimitTimeFinish.h"
@@ -288,6 +290,59 @@ TEST_F(BossRoomTest, ARoomWithoutTimeLeftIsOverAndIgnoresTheChallengeTimer) {
     settle();
     EXPECT_EQ(battle.countOf(96003), 0u);
     EXPECT_FALSE(controller()->isFighting());
+}
+
+// The room's first challenge asks the server (96003) and waits for it: a second challenge while it is
+// out starts nothing, and after its time-out the next challenge asks again. A reply that comes once a
+// fight has begun, accepted or refused, neither restarts the fight nor sends the player to the city.
+TEST_F(BossRoomTest, AChallengeWaitsForItsReplyAndALateOneLeavesTheFightAlone) {
+    const struct {
+        const char* name;
+        bool refuseSecond;
+    } cases[] = {{"the second accepted", false}, {"the second refused", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.refuse(0);
+        BattleWorldBossScene* scene = room();
+        ASSERT_NE(scene, nullptr);
+        const std::size_t asked = battle.countOf(96003);
+        battle.holdReplies(true);
+        controller()->handleTag(8);
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96003) == asked + 1; }));
+        if (c.refuseSecond) battle.refuse(96003); // from the next one on
+        scene->onChallengeTimeUp(nullptr);        // the room's counter running out meanwhile
+        controller()->handleTag(8);
+        stepSeconds(1, 0.05f);
+        settle();
+        EXPECT_FALSE(controller()->isFighting()) << "no fight without the server's word";
+        EXPECT_TRUE(roomOf(scene)->isInRoom());
+        EXPECT_EQ(battle.countOf(96003), asked + 1);
+        stepSeconds(BaseView::requestTimeout() + 1);
+        EXPECT_FALSE(controller()->isFighting());
+        // Asked again (by the room's counter, if it ran out, or by the button).
+        controller()->handleTag(8);
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96003) == asked + 2; }));
+        testsupport::EventCounter left;
+        GameEventListener* bus = GameEventListener::shareGameEventListener();
+        bus->addEventListener(&left, callfuncO_selector(testsupport::EventCounter::onEvent),
+                              "CHANGE_SCENE_EX", nullptr);
+        // The first answer, late, starts the fight; the second finds it begun.
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+        engine::RefPtr<ArmyController> boss(scene->getBossArmy());
+        ASSERT_NE(boss, nullptr);
+        settle();
+        stepSeconds(0.5, 0.05f);
+        bus->removeEventListener(&left, "CHANGE_SCENE_EX");
+        EXPECT_EQ(left.count, 0) << "still in the room's fight";
+        EXPECT_EQ(running(), scene);
+        EXPECT_TRUE(controller()->isFighting());
+        EXPECT_EQ(scene->getBossArmy(), boss.get()) << "the fight was not set up again";
+        EXPECT_FALSE(roomOf(scene)->isInRoom());
+        EXPECT_EQ(battle.countOf(96003), asked + 2);
+    }
+    battle.refuse(0);
 }
 
 TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
@@ -939,6 +994,36 @@ TEST_F(HeroTowerFloorTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBe
     EXPECT_GE(battle.countOf(93004), 2u) << "a periodic one after each won group with another to come";
     EXPECT_FALSE(scene->getBattleLayer()->isVisible());
     EXPECT_EQ(scene->getBattleLayer()->getChildrenCount(), 0u);
+}
+
+// The tower's preview (no flow of the tower calls it): the own armies and those of the next group, each
+// view built with its army as the battle layer builds one.
+TEST_F(HeroTowerFloorTest, ThePreviewShowsTheOwnArmiesAndTheNextGroupEachWithItsArmy) {
+    BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, threeGroups(setup(11)));
+    ASSERT_NE(scene, nullptr);
+    const int group = scene->getGroup();
+    std::vector<ArmyModel*> shown;
+    for (const auto& army : controller()->getBattleSceneModel()->getArmyModels())
+        if (army->getArmyTypeEx() == 1 || army->getGroupNo() == group + 1) shown.push_back(army.get());
+    ASSERT_GE(shown.size(), 2u);
+    ArmyView* built = nullptr; // a view of the battle layer, as the fight built it
+    for (engine::Object* o : *scene->getBattleLayer()->getChildren())
+        if (!built) built = dynamic_cast<ArmyView*>(o);
+    ASSERT_NE(built, nullptr);
+    scene->refreshPreviewLayer();
+    EXPECT_TRUE(scene->getPreviewLayer()->isVisible());
+    EXPECT_FALSE(scene->getBattleLayer()->isVisible());
+    ASSERT_EQ(scene->getPreviewLayer()->getChildrenCount(), shown.size());
+    std::size_t i = 0;
+    for (engine::Object* o : *scene->getPreviewLayer()->getChildren()) {
+        SCOPED_TRACE(i);
+        auto* view = dynamic_cast<ArmyView*>(o);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getResourceName(), shown[i]->getModelID()) << "dressed with its army";
+        EXPECT_EQ(view->getPosition(), shown[i]->getInitWorldPoint());
+        EXPECT_FLOAT_EQ(view->getScale(), built->getScale());
+        ++i;
+    }
 }
 
 TEST_F(HeroTowerFloorTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {

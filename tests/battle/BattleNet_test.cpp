@@ -315,9 +315,10 @@ TEST_F(BattleNetTest, AClientSettledResultTravelsWithTheNextBattleRequest) {
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(player()->getBattleInfo().empty()) << "the asynchronous result is stored";
     // Every report of this battle checked against its own set-up before the next one is given: the
-    // result is the client's, so no reply waited for the last of them.
+    // result is the client's, so no reply waited for the last of them, the final 93009 (it went as the
+    // fight ended, after the periodic ones, and may still be on its way when they have arrived).
     const auto reports = static_cast<std::size_t>(controller()->getNetworkManage()->getReportCount());
-    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93004) >= reports; }));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93004) >= reports && battle.countOf(93009) == 1; }));
     battle.waitForAnswers();
     // The next battle request carries it.
     battle.setBattleSetup(bodyOf(data("setup_small.json")));

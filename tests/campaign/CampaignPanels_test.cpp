@@ -66,16 +66,18 @@ protected:
     }
     // A sweep of war 101 (cost 6) on the pop-up layer with these action points and rounds, started, its
     // start left unanswered by the peer until the test says; null when it did not go.
-    BattleStartSaoDang* silentSweep(int points, int rounds) {
-        if (!load({{1, {war(101, 3, 1, 6)}}})) return nullptr;
+    BattleStartSaoDang* silentSweep(int points, int rounds, int warId = 101) {
+        if (!load({{1, {war(warId, 3, 1, 6)}}})) return nullptr;
         player()->setActionPoint(points);
         game.setSilent(BattleStartSaoDang::kStartType);
         BattleStartSaoDang* sweep = BattleStartSaoDang::create();
         popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
-        sweep->setData(service()->getWarSimpleModel(1, 101));
+        sweep->setData(service()->getWarSimpleModel(1, warId));
         sweep->finishDrag(engine::SizeValue::create(engine::Size(static_cast<float>(rounds), 10)), nullptr);
+        const std::size_t asked = game.countOf(BattleStartSaoDang::kStartType);
         sweep->startSaoDang();
-        return pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }) ? sweep : nullptr;
+        return pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == asked + 1; }) ? sweep
+                                                                                                    : nullptr;
     }
     static engine::Node* button(engine::Node* marker, int holderTag, int tag) {
         engine::Node* holder = marker ? marker->getChildByTag(holderTag) : nullptr;
@@ -690,6 +692,87 @@ TEST_F(CampaignPanelsTest, DuringASweepTheHiddenSliderTakesNoDragAndTheListWaits
     stepSeconds(1.6, 0.05f);
     EXPECT_NE(sweep->getLeaveButton(), nullptr);
     EXPECT_EQ(sweep->getResultList()->getPageCount(), 5);
+    sweep->leaveSaoDang();
+}
+
+// The server going quiet ends a started sweep as its "117" would: at the start's time-out (counted from
+// its send) and when no round follows the last one within a round's time-out. A normal battle's sweep
+// (its stop button shown) and an elite one's (no stop button) alike.
+TEST_F(CampaignPanelsTest, ASweepTheServerLeavesUnansweredEndsWithTheLeaveButton) {
+    const struct {
+        const char* name;
+        int warId;
+        bool stopShown;
+    } cases[] = {{"normal", 101, true}, {"elite", 10101, false}};
+    BaseView::setRequestTimeout(5);
+    struct Restore {
+        ~Restore() { BaseView::setRequestTimeout(0); }
+    } restore; // also when a check ends the test early
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleStartSaoDang* sweep = silentSweep(60, 3, c.warId);
+        ASSERT_NE(sweep, nullptr);
+        ASSERT_NE(sweep->getStopButton(), nullptr);
+        EXPECT_EQ(sweep->getStopButton()->isVisible(), c.stopShown);
+        // Round 1 two seconds in; round 2 fights on.
+        stepSeconds(2, 0.05f);
+        ASSERT_TRUE(game.push(111, roundPush(true, kCopper, "", 54)));
+        ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == 1; }));
+        stepSeconds(2, 0.05f);
+        EXPECT_EQ(sweep->getShownRound(), 2);
+        EXPECT_NE(sweep->getChildByTag(100), nullptr);
+        EXPECT_EQ(sweep->getLeaveButton(), nullptr);
+        // The start's time-out, five seconds after its send: the list and the leave button.
+        stepSeconds(1.5, 0.05f);
+        ASSERT_NE(sweep->getLeaveButton(), nullptr);
+        EXPECT_EQ(sweep->getChildByTag(122), sweep->getLeaveButton());
+        EXPECT_EQ(sweep->getChildByTag(300), nullptr);
+        EXPECT_EQ(sweep->getChildByTag(100), nullptr);
+        EXPECT_EQ(sweep->getResultList()->getPageCount(), 1);
+        EXPECT_LT(sweep->getResultList()->getPositionX(),
+                  engine::Director::sharedDirector()->getWinSize().width);
+        // A later round is still shown and listed, and round 3 fights again...
+        ASSERT_TRUE(game.push(111, roundPush(true, kCopper, "", 48)));
+        ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == 2; }));
+        stepSeconds(3.5, 0.05f);
+        EXPECT_EQ(sweep->getResultList()->getPageCount(), 2);
+        EXPECT_EQ(sweep->getShownRound(), 3);
+        EXPECT_NE(sweep->getChildByTag(100), nullptr) << "round 3 awaited";
+        // ...until a round's time-out after round 2 passes without it.
+        stepSeconds(2, 0.05f);
+        EXPECT_EQ(sweep->getChildByTag(100), nullptr);
+        ASSERT_NE(sweep->getLeaveButton(), nullptr);
+        EXPECT_EQ(sweep->getRoundsReceived(), 2);
+        EXPECT_EQ(player()->getActionPoint(), 48);
+        // The leave button closes the panel.
+        testsupport::tap(4, worldCentre(sweep->getLeaveButton()));
+        EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
+        settle();
+    }
+}
+
+// A start that cannot leave goes back to the choice, as a refused one does: nothing taken, the start
+// button on, no stop or leave button, and a touch outside would close the panel.
+TEST_F(CampaignPanelsTest, AStartThatCannotLeaveGoesBackToTheChoice) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    ASSERT_TRUE(dropGameConnection());
+    sweep->startSaoDang();
+    EXPECT_FALSE(sweep->isRequestPending());
+    EXPECT_TRUE(sweep->isFinished());
+    EXPECT_TRUE(sweep->getStartButton()->isVisibleUpwards());
+    EXPECT_TRUE(sweep->getStartButton()->getEnabled());
+    EXPECT_EQ(sweep->getStopButton(), nullptr);
+    EXPECT_EQ(sweep->getLeaveButton(), nullptr);
+    EXPECT_EQ(sweep->getChildByTag(100), nullptr);
+    EXPECT_EQ(player()->getActionPoint(), 20);
+    EXPECT_EQ(sweep->getPanelTouch(), PanelTouchMode::ModalCloseOutside);
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(sweep->getLeaveButton(), nullptr) << "no time-out ends a start that never left";
+    EXPECT_TRUE(sweep->getStartButton()->isVisibleUpwards());
     sweep->leaveSaoDang();
 }
 

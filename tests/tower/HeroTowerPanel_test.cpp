@@ -464,6 +464,34 @@ TEST_F(HeroTowerRunTest, AnUnansweredChallengeOrContinueGivesThePanelBack) {
     panels()->close(ViewIds::kHeroTower);
 }
 
+// A login answered after its time-out still goes on to 90011 with the challenge's own difficulty, and
+// the challenge is under way again until that is answered: a second challenge meanwhile sends nothing.
+TEST_F(HeroTowerRunTest, ALoginAnsweredAfterItsTimeOutGoesOnAsTheChallengeUnderWay) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    player()->setActionPoint(fightCost() + 50);
+    battle.setSilent(HeroTowerPanel::kChallengeRequest);
+    const std::size_t logins = battle.countOf(10008);
+    const std::size_t fights = battle.countOf(HeroTowerPanel::kChallengeRequest);
+    battle.holdReplies(true);
+    tower->toTouchChallenge(engine::Integer::create(2));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(tower->isChallengePending());
+    battle.holdReplies(false);
+    battle.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(HeroTowerPanel::kChallengeRequest) == fights + 1; }));
+    EXPECT_EQ(battle.messagesOfType(HeroTowerPanel::kChallengeRequest).back().paraNumber("Hard"), 2);
+    EXPECT_TRUE(tower->isChallengePending()) << "until the 90011 is answered";
+    tower->toTouchChallenge(engine::Integer::create(3));
+    settle();
+    EXPECT_EQ(battle.countOf(10008), logins + 1) << "no second login while it is out";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(tower->isChallengePending());
+    battle.clearScript(HeroTowerPanel::kChallengeRequest);
+    panels()->close(ViewIds::kHeroTower);
+}
+
 TEST_F(HeroTowerRunTest, AnAcceptedChallengeFromTheBattleSceneEntersTheFloorWithoutALogin) {
     player()->setCurrScene(kSceneBattle);
     CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));

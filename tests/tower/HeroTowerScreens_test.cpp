@@ -2,6 +2,7 @@
 // the 7 s automatic pick among the closed boxes, the others revealed in list order), the result's
 // victory and defeat screens with the paid continue over the loopback game peer, and the rest between
 // two groups counted down on the game clock.
+#include "battle/hud/GeneralBattleRewardCell.h"
 #include "battle/rules/RewardModel.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -10,6 +11,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Random.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
@@ -224,6 +226,15 @@ TEST_F(TowerScreensTest, AVictoryWithBoxesShowsThemFirstThenItsRewards) {
         ASSERT_NE(panel->getRewardTable(), nullptr);
         EXPECT_EQ(panel->getRewards()->count(), static_cast<unsigned>(c.rewards));
         EXPECT_EQ(panel->getRewardTable()->getIsScroll(), c.scrolls);
+        if (c.rewards > 0) {
+            // Each reward is a cell under tag 999 at z-order 1.
+            engine::TableViewCell* cell = panel->getRewardTable()->cellAtIndex(0);
+            ASSERT_NE(cell, nullptr);
+            engine::Node* row = cell->getChildByTag(HeroTowerResultPanel::kCellTag);
+            ASSERT_NE(dynamic_cast<GeneralBattleRewardCell*>(row), nullptr);
+            EXPECT_EQ(row->getZOrder(), 1);
+            EXPECT_EQ(HeroTowerResultPanel::kCellTag, 999);
+        }
         ASSERT_NE(panel->getNextButton(), nullptr);
         engine::RefPtr<HeroTowerResultPanel> hold(panel);
         panel->toTouchNextBtn();

@@ -27,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +205,42 @@ TEST_F(LimitTimeWarTest, TheAttackLogsInThenEntersTheWarWithItsIdOnlyWhenAccepte
                !engine::TransitionScene::isTransition(running());
     }));
     EXPECT_EQ(static_cast<BattleLimitTimeScene*>(running())->getLimitTimeWarId(), 2);
+}
+
+// The war entered is the one 97001 asked for, even when the next war's push comes before the reply.
+TEST_F(LimitTimeWarTest, TheWarEnteredIsTheOneAskedForThoughTheNextWarsPushCameFirst) {
+    LimitTimeWarView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getWarId(), 2);
+    std::mutex lock;
+    std::vector<WirePeer::Message> asked;
+    battle.setScript(LimitTimeWarView::kEnterRequest, [&](const WirePeer::Message& m) {
+        std::lock_guard<std::mutex> hold(lock);
+        asked.push_back(m);
+        return std::vector<std::string>{};
+    });
+    view->onBtnScouring();
+    ASSERT_TRUE(pumpUntil([&] {
+        std::lock_guard<std::mutex> hold(lock);
+        return asked.size() == 1;
+    }));
+    ASSERT_TRUE(game.push(219, R"({"WarId":"3","StartTime":"1000","EndTime":"1030","NpcLeader":"102"})"));
+    ASSERT_TRUE(pumpUntil([&] { return view->getWarId() == 3; }));
+    const std::string setup = testsupport::setupBodyOf(
+        testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/setup_type17.json"));
+    WirePeer::Message first;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        first = asked[0];
+    }
+    EXPECT_EQ(first.paraNumber("WarId"), 2);
+    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(first, 1, setup)));
+    ASSERT_TRUE(driveUntil([&] {
+        return dynamic_cast<BattleLimitTimeScene*>(running()) &&
+               !engine::TransitionScene::isTransition(running());
+    }));
+    EXPECT_EQ(static_cast<BattleLimitTimeScene*>(running())->getLimitTimeWarId(), 2);
+    battle.clearScript(LimitTimeWarView::kEnterRequest);
 }
 
 TEST_F(LimitTimeWarTest, TheFinishAddsTheLossesAndFightsAgainWithoutALogin) {

@@ -29,6 +29,7 @@
 #include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/ViewCallBackInfo.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -375,6 +376,126 @@ TEST_F(SelectPartnerViewTest, TheSweepGoesWithThePartnerAndGoesWithThePanel) {
     panels()->close(ViewIds::kTeamInstanceSecond);
     settle();
     EXPECT_EQ(popup->getChildByTag(SelectPartnerView::kSweepTag), nullptr);
+}
+
+// Outside the city the start drops the selection's way back to the city while it goes; a login or a
+// 95001 refused or unanswered puts it back, so that closing the selection still leads to the city.
+TEST_F(SelectPartnerViewTest, OutsideTheCityAFailedStartKeepsTheWayBackToTheCity) {
+    const struct {
+        const char* name;
+        long long refused;    // a type refused, 0 for none
+        long long unanswered; // a type left unanswered (its time-out), 0 for none
+    } cases[] = {
+        {"a refused login", 10008, 0},
+        {"a refused 95001", SelectPartnerView::kBattleRequest, 0},
+        {"an unanswered login", 0, 10008},
+        {"an unanswered 95001", 0, SelectPartnerView::kBattleRequest},
+    };
+    player()->setCurrScene(kSceneBattle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.refuse(0);
+        battle.clearScript(10008);
+        battle.clearScript(SelectPartnerView::kBattleRequest);
+        if (c.refused) battle.refuse(c.refused);
+        if (c.unanswered) battle.setSilent(c.unanswered);
+        SelectPartnerView* view = open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+        touch(view, 0);
+        const std::size_t asked = battle.countOf(c.refused ? c.refused : c.unanswered);
+        view->onBtnStart();
+        EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr) << "while it goes";
+        ASSERT_TRUE(
+            pumpUntil([&] { return battle.countOf(c.refused ? c.refused : c.unanswered) == asked + 1; }));
+        if (c.unanswered) {
+            settle();
+            EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        ASSERT_TRUE(pumpUntil([&] {
+            return !view->isRequestPending() && !Singleton<BattleGlobal>::instance()->getIsOperationing();
+        }));
+        ViewCallBackInfo* back = panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getCloseCallBackObject(), view);
+        EXPECT_TRUE(view->getStartButton()->getEnabled());
+        testsupport::EventCounter left;
+        GameEventListener* bus = GameEventListener::shareGameEventListener();
+        bus->addEventListener(&left, callfuncO_selector(testsupport::EventCounter::onEvent),
+                              "CHANGE_SCENE_EX", nullptr);
+        panels()->close(ViewIds::kTeamInstanceSecond);
+        bus->removeEventListener(&left, "CHANGE_SCENE_EX");
+        EXPECT_EQ(left.count, 1) << "closed, the selection leads to the city";
+        settle();
+    }
+    battle.clearScript(10008);
+    battle.clearScript(SelectPartnerView::kBattleRequest);
+}
+
+// A login answered after its time-out still goes on to 95001, and drops the way back to the city again
+// while that is out; its own time-out puts it back once more.
+TEST_F(SelectPartnerViewTest, ALoginAnsweredAfterItsTimeOutGoesOnWithoutTheWayBackToTheCity) {
+    player()->setCurrScene(kSceneBattle);
+    battle.setSilent(SelectPartnerView::kBattleRequest);
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    touch(view, 0);
+    battle.holdReplies(true);
+    const std::size_t logins = battle.countOf(10008);
+    const std::size_t fights = battle.countOf(SelectPartnerView::kBattleRequest);
+    view->onBtnStart();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(Singleton<BattleGlobal>::instance()->getIsOperationing());
+    ASSERT_NE(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+    battle.holdReplies(false);
+    battle.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(SelectPartnerView::kBattleRequest) == fights + 1; }));
+    EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+    EXPECT_TRUE(Singleton<BattleGlobal>::instance()->getIsOperationing());
+    EXPECT_FALSE(view->getStartButton()->getEnabled());
+    settle();
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(Singleton<BattleGlobal>::instance()->getIsOperationing());
+    EXPECT_NE(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+    EXPECT_EQ(battle.countOf(SelectPartnerView::kBattleRequest), fights + 1) << "asked once";
+    panels()->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
+    panels()->close(ViewIds::kTeamInstanceSecond);
+    battle.clearScript(SelectPartnerView::kBattleRequest);
+}
+
+// The partner's sweep has no stop button: a 91005 never answered ends it at its time-out with the leave
+// button, which goes back to the instances.
+TEST_F(SelectPartnerViewTest, APartnersSweepLeftUnansweredEndsAtItsTimeOutWithTheWayBack) {
+    BaseView::setRequestTimeout(5);
+    struct Restore {
+        ~Restore() { BaseView::setRequestTimeout(0); }
+    } restore; // also when a check ends the test early
+    game.setSilent(BattleStartSaoDang::kStartType);
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    touch(view, 0);
+    view->onBtnSaoDang();
+    auto* sweep = dynamic_cast<BattleStartSaoDang*>(popup->getChildByTag(SelectPartnerView::kSweepTag));
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isRequestPending(); }));
+    ASSERT_NE(sweep->getStopButton(), nullptr);
+    EXPECT_FALSE(sweep->getStopButton()->isVisible());
+    stepSeconds(4, 0.1f);
+    EXPECT_EQ(sweep->getLeaveButton(), nullptr);
+    EXPECT_NE(sweep->getChildByTag(100), nullptr) << "still fighting";
+    stepSeconds(1.5, 0.1f);
+    ASSERT_NE(sweep->getLeaveButton(), nullptr);
+    EXPECT_EQ(sweep->getChildByTag(100), nullptr);
+    MushoudenController* instances = Singleton<MushoudenController>::instance();
+    const int entries = instances->getEntries();
+    sweep->leaveSaoDang();
+    EXPECT_EQ(popup->getChildByTag(SelectPartnerView::kSweepTag), nullptr);
+    EXPECT_EQ(instances->getEntries(), entries + 1);
+    EXPECT_NE(panels()->getViewById(ViewIds::kTeamInstanceFirst), nullptr);
+    panels()->removeAllView();
+    game.clearScript(BattleStartSaoDang::kStartType);
 }
 
 TEST_F(SelectPartnerViewTest, AReplyAfterThePanelClosedReachesNobody) {

@@ -39,7 +39,9 @@ BattleBossScene* BattleBossScene::create() {
     return engine::create<BattleBossScene>(&BattleBossScene::init);
 }
 
-BattleBossScene::BattleBossScene() : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())) {
+BattleBossScene::BattleBossScene()
+    : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     PlayerInfo* player = ::player();
     m_pModel->setLoggedInPlayer(player->getID(), player->getNickName());
 }
@@ -199,26 +201,39 @@ engine::Dictionary* BattleBossScene::getFightOverParam() {
 void BattleBossScene::challenge() {
     if (m_fightOver) return;
     if (m_challengeNotRequested) {
-        m_challengeNotRequested = false;
-        CAsyncSocket::GetInstance()->sendWithType(kChallengeRequest, this,
-                                                  callfuncO_selector(BattleBossScene::onRequestChallenge),
-                                                  getChallengeParam(), nullptr);
+        // One ask at a time, and asked again after a time-out: the fight starts only with the server's
+        // additions.
+        if (m_pDesk->isPending()) return;
+        m_pDesk->request(
+            kChallengeRequest, getChallengeParam(), callfuncO_selector(BattleBossScene::onRequestChallenge),
+            {.refused = callfuncO_selector(BattleBossScene::onRequestChallenge), .battle = true});
         return;
     }
+    startChallenge();
+}
+
+void BattleBossScene::startChallenge() {
+    m_challenging = true;
     startImmediately(m_pModel->getFightTime());
     if (m_pRoom) m_pRoom->closeRoomViews();
 }
 
 void BattleBossScene::onRequestChallenge(engine::Object* reply) {
+    // A reply after its time-out finds the fight another ask started, or the room over: it changes
+    // neither.
+    if (m_challenging || m_fightOver) {
+        engine::log("BattleBossScene: a challenge reply after the fight began, dropped");
+        return;
+    }
     if (!NetReply::succeeded(reply)) {
         battleController()->backCity();
         return;
     }
+    m_challengeNotRequested = false;
     auto* body =
         dynamic_cast<engine::Dictionary*>(static_cast<engine::Dictionary*>(reply)->objectForKey("body"));
     battleController()->insertAdditionInfo(body ? body : engine::Dictionary::create());
-    startImmediately(m_pModel->getFightTime());
-    if (m_pRoom) m_pRoom->closeRoomViews();
+    startChallenge();
 }
 
 void BattleBossScene::onChallengeTimeUp(engine::Object*) {
@@ -325,6 +340,7 @@ void BattleBossScene::fightResult(engine::Dictionary* summary) {
 }
 
 void BattleBossScene::fightReprepare() {
+    m_challenging = false;
     if (m_fightOver && m_pPendingSummary) {
         engine::RefPtr<engine::Dictionary> summary = m_pPendingSummary;
         m_pPendingSummary = nullptr;

@@ -7,8 +7,10 @@
 // Rules:
 // - Pushes "203"/"204" (members in and out) and "201" (another member's hit) keep the room current; a
 //   "202" that comes while the player is not in the room is held and shown on the return.
-// - A refused 96003 goes back to the city; a refused 96009 (the server refuses a damage below 0 or
-//   above the boss's HP) shows the server's message and the scene goes back to the room.
+// - 96003 goes with the request time-out, one at a time: a second challenge waits for it, and after
+//   its time-out the next challenge asks again. A refused one goes back to the city; a reply of either
+//   kind that finds a fight begun (or the room over) changes nothing. A refused 96009 (the server refuses a
+//   damage below 0 or above the boss's HP) shows the server's message and the scene goes back to the room.
 // - The room shows the whole map (its best scale); a challenge shows the battle layer at the best scale
 //   when that is above 1 (a map smaller than the window fills it), else at 1.
 // - Buttons: 8 challenge, 10 the hurt ranking, 11 chat, 12 back to the city, 13 back to the room; all
@@ -19,6 +21,7 @@
 #include "battle/model/CorpsModel.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "core/BossRoomPort.h"
+#include "ui/RequestDesk.h"
 
 class ArmyController;
 
@@ -67,6 +70,8 @@ public:
 
 protected:
     void challenge();
+    // The fight of a challenge, with what the server added to it if it was asked.
+    void startChallenge();
     void playBossSkill();
     // The map at the fight's scale (its best when that is above 1, else 1), the camera centred.
     void showFightMap();
@@ -83,8 +88,10 @@ protected:
     BossRoom* m_pRoom = nullptr;
     engine::WeakPtr<ArmyController> m_pBoss;
     bool m_resultShown = false;
+    bool m_challenging = false; // from a challenge's start to the return to the room
 
 private:
+    engine::RefPtr<RequestDesk> m_pDesk; // the challenge's 96003
     void onRoomStep(float dt);
     void onPreviewTick(float dt);
     std::vector<std::string> m_events;

@@ -59,9 +59,7 @@ void BattleRunWarSceneEx::refreshPreviewLayer() {
     getPreviewLayer()->setVisible(true);
     for (const auto& army : battleController()->getBattleSceneModel()->getArmyModels()) {
         if (army->getArmyTypeEx() != 1 && army->getGroupNo() != m_group + 1) continue;
-        ArmyView* view = ArmyView::create();
-        view->setPosition(army->getInitWorldPoint());
-        getPreviewLayer()->addChild(view);
+        getPreviewLayer()->insertArmy(army.get());
     }
 }
 
