@@ -38,7 +38,9 @@ void AltarDraws::drawSky(int buildingId, int grade) {
     params->setObject(Integer::create(buildingId), "BuildingId");
     params->setObject(Integer::create(SkyAltar::kAltarType), "AltarType");
     params->setObject(Integer::create(grade), "Grade");
-    send(params, callfuncO_selector(AltarDraws::onGetSkyAwardCallBack));
+    // The grade rides with the draw: the altar shows a late answer as the draw it was, whatever mode the
+    // player has chosen meanwhile.
+    send(params, callfuncO_selector(AltarDraws::onGetSkyAwardCallBack), Integer::create(grade));
 }
 
 void AltarDraws::drawGround(int buildingId) {
@@ -48,9 +50,10 @@ void AltarDraws::drawGround(int buildingId) {
     send(params, callfuncO_selector(AltarDraws::onGetGroundAwardCallBack));
 }
 
-void AltarDraws::send(Dictionary* params, engine::SEL_CallFuncO handler) {
+void AltarDraws::send(Dictionary* params, engine::SEL_CallFuncO handler, Object* data) {
     // Every draw goes as asked (the altar panel keeps its own time-out) and the panel says a refusal.
-    m_pDesk->request(kDrawType, params, handler, {.refused = handler, .quiet = true, .alongside = true});
+    m_pDesk->request(kDrawType, params, handler,
+                     {.refused = handler, .quiet = true, .data = data, .alongside = true});
 }
 
 void AltarDraws::charge(Object* reply) {

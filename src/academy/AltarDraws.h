@@ -2,7 +2,7 @@
 // panel is still open or not.
 //
 // - A draw is 15021 {"BuildingId", "AltarType", "Grade" (heaven)} sent through this hub's request helper,
-//   each as asked (the altar panel keeps its own time-out).
+//   each as asked (the altar panel keeps its own time-out); a heaven draw's grade rides with it.
 // - An accepted reply lowers the player's Mcoin by "Cost" (never below 0); an earth award of type 1 or
 //   2 puts the equipment (the server's "GainId", the row's item) into the bag AwardNum times, type 5
 //   adds AwardNum gold. Then the open panel of the altar (159 heaven, 160 earth) is told; a refused
@@ -41,7 +41,7 @@ public:
 
 private:
     void charge(engine::Object* reply);
-    void send(engine::Dictionary* params, engine::SEL_CallFuncO handler);
+    void send(engine::Dictionary* params, engine::SEL_CallFuncO handler, engine::Object* data = nullptr);
 
     int m_mcoinBefore = 0;
     engine::RefPtr<RequestDesk> m_pDesk;

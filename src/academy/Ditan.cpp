@@ -169,47 +169,50 @@ void Ditan::pray(int index) {
     params->setObject(Integer::create(kAltarType), "AltarType");
     params->setObject(Integer::create(index + 1), "Grade");
     if (m_pShield) m_pShield->setTouchEnabled(true);
-    // A refusal is toasted once, by onDrawRefused, for the altar's two seconds.
-    // The shield goes with a refusal or the time-out; an answer keeps it until the effect has played.
-    if (request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
-                {.refused = callfuncO_selector(Ditan::onDrawRefused), .quiet = true}))
-        scheduleOnce(schedule_selector(Ditan::onDrawTimeout), requestTimeout());
-    else if (m_pShield)
-        m_pShield->setTouchEnabled(false);
+    // A refusal is toasted once, by onDrawRefused, for the altar's two seconds. The shield goes with a
+    // refusal, the time-out or nothing sent (onDrawFailed); an answer keeps it until the effect has
+    // played. The grade rides with the prayer: after a time-out the player may pray at another meanwhile.
+    request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
+            {.refused = callfuncO_selector(Ditan::onDrawRefused),
+             .quiet = true,
+             .data = Integer::create(index),
+             .failed = callfuncO_selector(Ditan::onDrawFailed)});
 }
 
-void Ditan::onDrawTimeout(float) {
+void Ditan::onDrawFailed(Object*) {
     if (m_pShield) m_pShield->setTouchEnabled(false);
 }
 
 void Ditan::onDrawRefused(Object* reply) {
-    unschedule(schedule_selector(Ditan::onDrawTimeout));
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
     toastText(texts()->getMessageByServerMsg(message, nullptr, nullptr), kToastSeconds);
-    if (m_pShield) m_pShield->setTouchEnabled(false);
 }
 
-void Ditan::LuckDrawCallBack(Object* reply) {
-    unschedule(schedule_selector(Ditan::onDrawTimeout));
-    Dictionary* body = NetReply::body(reply);
+void Ditan::keepPrayer(Dictionary* body) {
     m_cost = ReplyNumber::intOf(body, "Cost");
     // A reply without a known currency charges Mcoin, the altar's own.
     const int costType = ReplyNumber::intOf(body, "CostType");
     m_costType = costType >= 1 && costType <= 8 ? costType : kMcoin;
     m_buffId = ReplyNumber::intOf(body, "BuffId");
     m_restTime = ReplyNumber::intOf(body, "RestTime");
+}
+
+void Ditan::LuckDrawCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    keepPrayer(body);
+    // Over the grade the prayer was for.
     Point point;
-    if (DitanCell* cell = getCell(m_selected))
+    if (DitanCell* cell = getCell(NetReply::dataInt(reply, -1)))
         if (Node* picture = cell->getPicture()) {
             const Size size = picture->getContentSize();
             point = picture->convertToWorldSpace(Point()) + Point(size.width / 2, size.height / 2) -
                     centringOffset(getContentSize());
         }
-    showLegionBlessingOpenEffect(point);
+    showLegionBlessingOpenEffect(point, body);
 }
 
-void Ditan::showLegionBlessingOpenEffect(const Point& point) {
+void Ditan::showLegionBlessingOpenEffect(const Point& point, Dictionary* prayer) {
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     Array* frames = Array::create();
     if (cache->addSpriteFramesWithFile(
@@ -224,20 +227,26 @@ void Ditan::showLegionBlessingOpenEffect(const Point& point) {
         return;
     }
     effect->setPosition(point);
+    // The effect ends its own prayer, whatever another answered while it played.
+    effect->setUserObject(prayer);
     addChild(effect, 100, kEffectTag);
     effect->runAction(
         Sequence::create({Animate::create(Animation::createWithSpriteFrames(frames, kEffectStep)),
                           CallFuncNAction::create(this, callfuncN_selector(Ditan::effectCallBack))}));
 }
 
-void Ditan::effectCallBack(Node*) {
+void Ditan::effectCallBack(Node* effect) {
+    RefPtr<Ditan> hold(this);
+    if (effect) {
+        if (auto* prayer = dynamic_cast<Dictionary*>(effect->getUserObject())) keepPrayer(prayer);
+        // This effect goes, not another still playing (the blessing altar flies no reward icon).
+        effect->removeFromParentAndCleanup(true);
+    }
     Flycallback();
 }
 
 void Ditan::Flycallback() {
     RefPtr<Ditan> hold(this);
-    // The opening effect it put up goes (the blessing altar flies no reward icon).
-    if (Node* effect = getChildByTag(kEffectTag)) effect->removeFromParentAndCleanup(true);
     const std::string desc = texts()->getBuffDescByType(m_buffId);
     if (m_pDesc) m_pDesc->setString(desc.c_str());
     // A cost of 0 or less charges nothing, and no charge takes a balance below 0.

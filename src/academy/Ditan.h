@@ -5,9 +5,9 @@
 // - Touching a grade checks its price against the player's balance of the currency the last prayer
 //   reply named ("CostType", Mcoin before any reply) and says "McoinNoEnough" when short; otherwise the
 //   shield goes on and 15021 {"BuildingId", "AltarType": 2, "Grade": index + 1} is sent.
-// - On "flag" 1 the opening effect plays over the grade (0.45 s); then the price is charged in the
-//   reply's "CostType" (never below 0; a cost of 0 or less charges nothing), the new blessing is shown and
-//   toasted and the shield goes. Without the effect's
+// - On "flag" 1, late or not, the opening effect plays over the grade the prayer was for (0.45 s); its
+//   end charges that reply's price in its "CostType" (never below 0; a cost of 0 or less charges
+//   nothing), shows and toasts that reply's blessing and the shield goes. Without the effect's
 //   sheet that end runs at once, so the panel never stays shielded. A refusal shows its message and
 //   takes the shield off; nothing is charged.
 // - Without "AltarLandFee" the panel has no grades.
@@ -45,8 +45,10 @@ public:
     void pray(int index);
     void LuckDrawCallBack(engine::Object* reply);
     void onDrawRefused(engine::Object* reply);
-    void onDrawTimeout(float dt);
-    void showLegionBlessingOpenEffect(const engine::Point& point);
+    // The prayer ended without a success (refused, unanswered or not sent): the shield goes.
+    void onDrawFailed(engine::Object* reply);
+    // The effect at point; prayer: the reply body its end charges and shows.
+    void showLegionBlessingOpenEffect(const engine::Point& point, engine::Dictionary* prayer = nullptr);
     void effectCallBack(engine::Node* node);
     void Flycallback();
 
@@ -63,6 +65,8 @@ public:
     engine::LabelTTF* getDescription() const { return m_pDesc; }
 
 private:
+    // Cost, CostType, BuffId and RestTime of a prayer's reply body.
+    void keepPrayer(engine::Dictionary* body);
     void initView();
     void initTableView();
     void showMcoin();

@@ -247,6 +247,8 @@ void SkyAltar::onGetAwardCallBack(Object* reply) {
         m_tenCost = ReplyNumber::intOf(pay, "TenCost");
     }
     replyArrived();
+    // The draw shown is the one the reply answers: one or ten, whatever mode is chosen now.
+    m_drawGrade = NetReply::dataInt(reply, 1) == 10 ? 10 : 1;
     m_shownMcoin = player()->getMcoin();
     m_spinOver = false;
     m_results->removeAllObjects();
@@ -274,7 +276,7 @@ void SkyAltar::endCountDown() {
 }
 
 void SkyAltar::endOfSpin() {
-    if (getSelectNum() == 1) {
+    if (m_drawGrade == 1) {
         flyAward();
         return;
     }

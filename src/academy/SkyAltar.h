@@ -5,7 +5,8 @@
 //   otherwise). The mode (1 or 10) is kept per account under "AltarNum".
 // - A draw is 15021 {"BuildingId", "AltarType": 1, "Grade"} answered through the altar hub (AltarDraws),
 //   which charges it whether the panel is open or not. One draw flies its award into the list; ten show
-//   the reward tip and, when it closes, the list holds exactly those results.
+//   the reward tip and, when it closes, the list holds exactly those results: the draw the reply answers
+//   (its grade rides with it), whatever mode the player has chosen since.
 // Main thread only.
 #pragma once
 
@@ -71,6 +72,7 @@ private:
     int m_oneCost = 0;
     int m_tenCost = 0;
     int m_modeCost = 0;
+    int m_drawGrade = 1; // the draw whose spin runs: 1 or 10
     bool m_hasCosts = false;
     engine::RefPtr<engine::Array> m_results;
     engine::Node* m_pPrayNode = nullptr;

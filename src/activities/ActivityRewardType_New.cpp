@@ -179,8 +179,7 @@ void ActivityRewardType_New::rowsChanged() {
 
 void ActivityRewardType_New::getReward(engine::Object* reply) {
     engine::RefPtr<ActivityRewardType_New> hold(this);
-    auto* answer = dynamic_cast<engine::Dictionary*>(reply);
-    const int claimed = ReplyNumber::intOf(answer ? answer->objectForKey("XcustomData") : nullptr);
+    const int claimed = NetReply::dataInt(reply);
     // The claimed gift's row, wherever it stands now (none when its expiry took it out already).
     const int row = rowOfGift(claimed);
     if (row >= 0) m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(row));

@@ -114,11 +114,16 @@ void CombatPackage::callFuncGetReward(engine::Object* object) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(cell->getPackId()), "PowItemId");
-    if (request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward))) {
-        m_buyRow = cell->getRow();
-        m_pBuyCell = cell;
-        m_purchasePrice = price;
-    }
+    // The pack rides with the purchase, its discounted price in it: after a time-out the player may buy
+    // another meanwhile.
+    request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward), {.data = pack});
+}
+
+int CombatPackage::rowOf(const engine::Dictionary* pack) const {
+    const int count = m_pPacks && pack ? static_cast<int>(m_pPacks->count()) : 0;
+    for (int row = 0; row < count; ++row)
+        if (m_pPacks->objectForKey(std::to_string(row + 1)) == pack) return row;
+    return -1;
 }
 
 void CombatPackage::GetReward(engine::Object* reply) {
@@ -128,18 +133,20 @@ void CombatPackage::GetReward(engine::Object* reply) {
         apply->setTipDescByKey("successBuyTip");
         apply->setUpdateRewardPlayInfo(gains, true);
     }
-    if (auto* pack =
-            m_pPacks ? dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(m_buyRow + 1)))
-                     : nullptr)
-        pack->setObject(engine::String::create("1"), "AlreadyBuy");
-    CombatPackageCell* cell = m_pBuyCell.get();
-    if (cell && cell->getRow() == m_buyRow) {
+    auto* pack = NetReply::dataAs<engine::Dictionary>(reply);
+    const int row = rowOf(pack);
+    if (row < 0) return;
+    pack->setObject(engine::String::create("1"), "AlreadyBuy");
+    // The row shown for that pack turns bought; one scrolled away reads the pack when shown again.
+    ZZ_TableView* table = getTable();
+    engine::TableViewCell* shown = table ? table->cellAtIndex(static_cast<unsigned>(row)) : nullptr;
+    if (auto* cell = shown ? dynamic_cast<CombatPackageCell*>(shown->getChildByTag(0)) : nullptr;
+        cell && cell->getRow() == row) {
         cell->setLabelText(panelText("buyLabeled"));
         cell->setEnabled(false);
     }
     PlayerInfo* player = ::player();
-    player->setGold(ReplyNumber::subtract(player->getGold(), m_purchasePrice));
-    m_buyRow = -1;
+    player->setGold(ReplyNumber::subtract(player->getGold(), ReplyNumber::intOf(pack, "Price")));
 }
 
 void CombatPackage::callFuncRecharge() {

@@ -1,10 +1,10 @@
 // CombatPackage: the combat-power packs (view 356, beside the month cards' row): the packs of 20010
 // (keyed "1" to N in display order), three rows in view, each bought once for gold (20011 {"PowItemId"})
 // from its "Level" on. Prices are the VIP-discounted ones. A row's button acts on its own row: the level
-// and gold checks ("LevelNotEnough", "noenoughgold", nothing sent), and, accepted, the gains
-// ("GetGoods"), the row bought and the gold taken (only then). The recharge button (child 1) closes the
-// panels for the recharge entrance; the caption (child 3) reads the "CombatPackage" section's "buyOne".
-// Main thread only.
+// and gold checks ("LevelNotEnough", "noenoughgold", nothing sent), and, accepted (late or not), the
+// gains ("GetGoods"), the pack the purchase was for bought and its price taken (only then). The recharge
+// button (child 1) closes the panels for the recharge entrance; the caption (child 3) reads the
+// "CombatPackage" section's "buyOne". Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
@@ -43,6 +43,9 @@ public:
     engine::LabelTTF* getCaption() const { return m_pCaption; }
 
 private:
+    // The row of a pack of the list; -1 for none.
+    int rowOf(const engine::Dictionary* pack) const;
+
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pContainer = nullptr;
     engine::Node* m_pRechargeHolder = nullptr;
@@ -50,8 +53,4 @@ private:
     XCustomButton* m_pRecharge = nullptr;
     engine::RefPtr<engine::Dictionary> m_pPacks;
     engine::Dictionary* m_pTexts = nullptr;
-    // The row of the purchase under way, its cell and price.
-    int m_buyRow = -1;
-    engine::WeakPtr<CombatPackageCell> m_pBuyCell;
-    int m_purchasePrice = 0;
 };

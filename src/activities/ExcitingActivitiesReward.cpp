@@ -15,7 +15,6 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
-#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -116,8 +115,7 @@ void ExcitingActivitiesReward::getReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (auto* rewards = body ? dynamic_cast<engine::Array*>(body->objectForKey("RewardInfo")) : nullptr)
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(rewards, true);
-    const int row =
-        ReplyNumber::intOf(dynamic_cast<engine::Dictionary*>(reply), "XcustomData", ReplyNumber::kAny, -1);
+    const int row = NetReply::dataInt(reply, -1);
     if (m_pRewardData && row >= 0 && row < m_pRewardData->getRewardCellNum()) m_pRewardData->setFlag(row, 2);
     // The cell showing that row shows it claimed; one scrolled away reads the record when shown again.
     engine::TableViewCell* shown =

@@ -219,10 +219,13 @@ void StarPlatformView::onBtnClickStar(engine::Object* sender) {
     if (!button || button->getTag() != m_current || isRequestPending()) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(button->getTag() + 1), "StarId");
+    // The cost shown for this pick rides with it: after a time-out the player may pick again, and a late
+    // reply moves the cost shown, meanwhile.
     if (!request(kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
                  {.button = button,
                   .refused = callfuncO_selector(StarPlatformView::onPickRefused),
-                  .quiet = true}))
+                  .quiet = true,
+                  .data = engine::Integer::create(m_nextCost)}))
         return;
     playClickEffect(button->getTag());
 }
@@ -264,7 +267,7 @@ void StarPlatformView::onPickRefused(engine::Object* reply) {
 
 void StarPlatformView::onMsgClickStar(engine::Object* reply) {
     pickGuideStep();
-    const int cost = m_nextCost;
+    const int cost = NetReply::dataInt(reply);
     const int score = m_score;
     if (!applyState(reply)) return;
     toast("ObtainStar", {std::to_string(ReplyNumber::subtract(m_score, score))});

@@ -133,8 +133,8 @@ void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* repl
     }
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) body = engine::Dictionary::create();
-    auto* claimed = dynamic_cast<engine::String*>(answer->objectForKey("XcustomData"));
-    GetReward(body, claimed ? m_pMgr->targetByTaskId(claimed->getString()) : nullptr);
+    const std::string claimed = NetReply::dataText(answer);
+    GetReward(body, claimed.empty() ? nullptr : m_pMgr->targetByTaskId(claimed));
     Global* global = ::global();
     global->setTargetSystemUnNum(ReplyNumber::intOf(body, "UnTargetNum"));
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->setTargetSystemUnNum();

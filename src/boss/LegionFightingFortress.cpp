@@ -453,8 +453,7 @@ void LegionFightingFortress::updateTime(float) {
 // --- holders ---------------------------------------------------------------------------------------
 
 int LegionFightingFortress::fortressOf(engine::Object* reply) {
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    return dict ? ReplyNumber::intOf(dict, "XcustomData") : 0;
+    return NetReply::dataInt(reply);
 }
 
 void LegionFightingFortress::emptyFortress(int n) {
@@ -632,32 +631,63 @@ void LegionFightingFortress::callFuncFighting(int n) {
                 {.spinner = true, .battle = true});
         return;
     }
-    // The war's clock and the poll stand still while the challenge is out (told at once when it
-    // cannot leave).
-    stopTimer();
-    const RequestOptions options{.spinner = true,
-                                 .data = fortress,
-                                 .battle = true,
-                                 .failed = callfuncO_selector(LegionFightingFortress::challengeRefused)};
+    const RequestOptions options{.spinner = true, .data = fortress};
     if (m_npc[i]) {
         engine::Dictionary* params = roomParams(-m_nCityId);
         params->setObject(engine::Integer::create(n), "sideId");
-        request(kNpcChallengeRequest, params,
-                callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC), options);
+        challenge(kNpcChallengeRequest, params,
+                  callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC), options);
     } else {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(m_userIds[i]), "OpUserId");
         params->setObject(engine::Integer::create(n), "SideId");
         params->setObject(engine::Integer::create(m_nCityId), "WorldBoss");
-        request(kPlayerChallengeRequest, params,
-                callfuncO_selector(LegionFightingFortress::ChallengeFortressByPlayer), options);
+        challenge(kPlayerChallengeRequest, params,
+                  callfuncO_selector(LegionFightingFortress::ChallengeFortressByPlayer), options);
     }
 }
 
-void LegionFightingFortress::challengeRefused(engine::Object*) {
+bool LegionFightingFortress::challenge(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                                       RequestOptions options) {
+    // The war's clock and the poll stand still while the challenge is out (told at once when it cannot
+    // leave).
+    stopTimer();
+    options.battle = true;
+    options.failed = callfuncO_selector(LegionFightingFortress::challengeRefused);
+    if (!request(type, params, handler, options)) return false;
+    m_pChallenge = options.data;
+    return true;
+}
+
+void LegionFightingFortress::challengeListPlayer(engine::Dictionary* row) {
+    if (!row) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(ReplyNumber::intOf(row, "UserId")), "OpUserId");
+    params->setObject(engine::Integer::create(ReplyNumber::intOf(row, "SideId")), "SideId");
+    // No spinner: the list takes taps meanwhile, and its row may go; the reply comes here with the row.
+    challenge(kPlayerChallengeRequest, params, callfuncO_selector(LegionFightingFortress::ChallengePlayer),
+              {.data = row});
+}
+
+bool LegionFightingFortress::isChallengeOut(const engine::Object* record) const {
+    return record && m_pChallenge.get() == record;
+}
+
+void LegionFightingFortress::challengeRefused(engine::Object* reply) {
+    // Turned away because another challenge is out: that one keeps the clock still until it ends.
+    if (m_pChallenge && NetReply::data(reply) != m_pChallenge.get()) return;
     // A challenge refused, unanswered or not sent leaves the player on the map: the war's clock and the
     // poll go on.
+    m_pChallenge = nullptr;
     startTimers();
+}
+
+void LegionFightingFortress::ChallengePlayer(engine::Object* reply) {
+    if (engine::Dictionary* body = NetReply::body(reply))
+        body->setObject(engine::String::create(std::to_string(m_nCityId)), "CityId");
+    if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply,
+                                          "fortress list challenge"))
+        challengeRefused(reply);
 }
 
 void LegionFightingFortress::ChallengeNULLFortress(engine::Object* reply) {

@@ -26,7 +26,9 @@
 //   own legion gives the "PleaseRetreatNow" toast; while stationed any other gives "PleaseRetreat";
 //   else an empty fortress is occupied (96015), an NPC's challenged (96003), a player's challenged
 //   (94001); the challenges (and a player list row's) stop the clock and the poll first and restart
-//   them when refused, unanswered or not sent. An
+//   them when refused, unanswered or not sent, unless another challenge is still out (one turned away
+//   meanwhile leaves the clock still). A row's challenge carries the row's record and is answered here,
+//   whether the row is still shown or not. An
 //   accepted challenge goes to the fortress battle (scene type 13 or 14). The retreat button asks 96016
 //   while stationed; its reply empties the fortress.
 // - A touch that begins while dead or after the war's end is not claimed; with the player list open
@@ -89,9 +91,14 @@ public:
     void stopTimer();
     // The war's clock and the ranking poll (again).
     void startTimers();
-    // The map's requests, and those its player list's rows ask for (their reply on options.target).
+    // The map's requests.
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options);
+    // A player list row's challenge (94001 with the row's "UserId" and "SideId"), the row's record its
+    // data: its reply comes to the map, so that it outlives the row.
+    void challengeListPlayer(engine::Dictionary* row);
+    // Whether the challenge out is the one made for record.
+    bool isChallengeOut(const engine::Object* record) const;
     void closePanel();
     void removeCountdown();
     void onButtonExit(engine::Object* touch);
@@ -104,6 +111,8 @@ public:
     void ChallengeNULLFortress(engine::Object* reply);
     void ChallengeFortressByNPC(engine::Object* reply);
     void ChallengeFortressByPlayer(engine::Object* reply);
+    // A player list row's challenge: accepted, the legion-war player battle with "CityId" in its set-up.
+    void ChallengePlayer(engine::Object* reply);
     void getRetreatData(engine::Object* reply);
     // Pushes.
     void updateFortressInfo(engine::Object* push);
@@ -181,11 +190,18 @@ private:
     void emptyFortress(int fortress);
     void setRetreat(int fortress, bool on);
     void setAllRetreats(bool on);
+    // Stops the clock and the poll and sends a challenge (on the battle connection), its data the
+    // record it is for; true when it left.
+    bool challenge(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                   RequestOptions options);
     void challengeRefused(engine::Object* reply);
     static int fortressOf(engine::Object* reply);
     void on(const char* event, engine::SEL_CallFuncO handler);
 
     engine::RefPtr<RequestDesk> m_pDesk;
+    // The record of the challenge out (a fortress's number, a list row): while it is out, a challenge
+    // turned away leaves the clock still.
+    engine::RefPtr<engine::Object> m_pChallenge;
     bool m_bPressed = false;
     engine::Node* m_pRoot = nullptr;
     engine::Sprite* m_pBackground = nullptr;

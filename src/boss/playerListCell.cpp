@@ -1,13 +1,10 @@
 #include "boss/playerListCell.h"
 
-#include "battle/scenes/BattleGlobal.h"
 #include "boss/LegionFightingFortress.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/Value.h"
-#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -46,6 +43,7 @@ void playerListCell::setInfo(int index, engine::Dictionary* rows) {
         m_pLevel->setString(
             (text("lvranking") + std::to_string(ReplyNumber::intOf(row, "UserLevel"))).c_str());
     if (m_pExploits) m_pExploits->setString(std::to_string(ReplyNumber::intOf(row, "Exploits")).c_str());
+    m_pRecord = row;
     m_nUserId = ReplyNumber::intOf(row, "UserId");
     m_nRowSide = ReplyNumber::intOf(row, "SideId");
     m_nRowCd = ReplyNumber::intOf(row, "CdTime");
@@ -57,8 +55,13 @@ bool playerListCell::onChallenge(engine::Touch* touch) const {
         m_pChallenge->getParent()->convertTouchToNodeSpace(touch));
 }
 
+bool playerListCell::isChallengePending() const {
+    auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get());
+    return map && map->isChallengeOut(m_pRecord.get());
+}
+
 bool playerListCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (m_bPending || !isVisible() || !onChallenge(touch)) return false;
+    if (isChallengePending() || !isVisible() || !onChallenge(touch)) return false;
     if (m_nOwnSide >= 1) {
         toast("PleaseRetreat", {text("FortressName") + std::to_string(m_nOwnSide)});
         return false;
@@ -70,28 +73,11 @@ bool playerListCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (m_pChallenge) m_pChallenge->setScale(m_baseScale);
     if (!onChallenge(touch)) return;
-    auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get());
-    if (!map) return;
-    map->stopTimer();
-    engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(m_nUserId), "OpUserId");
-    params->setObject(engine::Integer::create(m_nRowSide), "SideId");
-    // Pending, and the map's clock still, until the challenge ends (told at once when it cannot leave).
-    m_bPending = true;
-    map->request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
-                 {.battle = true, .target = this, .failed = callfuncO_selector(playerListCell::onRefused)});
-}
-
-// Refused, unanswered or not sent: the row may challenge again and the map's clock goes on.
-void playerListCell::onRefused(engine::Object*) {
-    m_bPending = false;
-    if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get())) map->startTimers();
+    // The map sends it and takes the reply, with this row's record: the row may go meanwhile.
+    if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get()))
+        map->challengeListPlayer(m_pRecord.get());
 }
 
 void playerListCell::ChallengePlayer(engine::Object* reply) {
-    if (engine::Dictionary* body = NetReply::body(reply))
-        body->setObject(engine::String::create(std::to_string(m_nCityId)), "CityId");
-    if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply,
-                                          "fortress list challenge"))
-        onRefused(reply);
+    if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get())) map->ChallengePlayer(reply);
 }

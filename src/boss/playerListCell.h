@@ -1,6 +1,7 @@
 // playerListCell: one row of the legion-war fortress map's player list (playerListPanel): the player's
 // name, level and exploits and the challenge button; its challenge rules are the list's. The challenge
-// goes through the fortress map's request helper, its reply to the row.
+// is the fortress map's, with the row's record as its data, and its reply goes to the map, which stays
+// when the row goes; the row is pending while the map's challenge out is its record's.
 // Main thread only.
 #pragma once
 
@@ -19,6 +20,7 @@ public:
     bool initCell(int cityId, engine::Object* owner);
     void setSideId(int sideId) { m_nOwnSide = sideId; }
     void setInfo(int index, engine::Dictionary* rows);
+    // Hands a challenge's reply to the map, which answers every row's.
     void ChallengePlayer(engine::Object* reply);
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -26,14 +28,13 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     int getUserId() const { return m_nUserId; }
-    bool isChallengePending() const { return m_bPending; }
+    bool isChallengePending() const;
     engine::Node* getChallengeNode() const { return m_pChallenge; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
 
 private:
     bool onChallenge(engine::Touch* touch) const;
-    void onRefused(engine::Object* reply);
 
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pLevel = nullptr;
@@ -46,5 +47,5 @@ private:
     int m_nRowCd = 0;
     engine::WeakPtr<engine::Object> m_pOwner;
     int m_nOwnSide = 0;
-    bool m_bPending = false;
+    engine::RefPtr<engine::Dictionary> m_pRecord; // the row shown
 };

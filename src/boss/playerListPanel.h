@@ -11,9 +11,11 @@
 //   the last row asks it again; a page answered twice (late, after being asked again) adds its rows once.
 // - A row's challenge: refused while the player stands in a fortress (the "PleaseRetreat" toast naming
 //   it); otherwise a press that starts and ends on the button stops the map's timers and asks 94001
-//   with the row's "UserId" and "SideId" (no spinner); accepted, the legion-war player battle (scene type
-//   14) with "CityId" in its set-up; refused, unanswered or not sent, the row takes presses again and the
-//   map's timers go on. One challenge at a time per row.
+//   with the row's "UserId" and "SideId" (no spinner), the row's record riding with it and the reply
+//   going to the map, so that a row the list lets go (its toggle, a next page, the map closing it) loses
+//   nothing; accepted, late or not, the legion-war player battle (scene type 14) with "CityId" in its
+//   set-up; refused, unanswered or not sent, the row takes presses again and the map's timers go on. One
+//   challenge at a time per row.
 // Main thread only.
 #pragma once
 

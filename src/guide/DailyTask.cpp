@@ -241,8 +241,7 @@ void DailyTask::TouchBtnCallBack(Object* record) {
 }
 
 TaskModel* DailyTask::claimedRecord(Object* reply) {
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    return message ? dynamic_cast<TaskModel*>(message->objectForKey("XcustomData")) : nullptr;
+    return NetReply::dataAs<TaskModel>(reply);
 }
 
 void DailyTask::getTaskAwardCallBack(Object* reply) {

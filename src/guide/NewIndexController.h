@@ -158,9 +158,9 @@ public:
     void onefinishCallBack(engine::Object* sender);
     void finishdlgCallBack1(engine::Object* sender) { finishdlgCallBack3(sender); }
     // The military adviser's choice (adviser id 0 to 4; 13005 {"ArmyAdviserId": id + 1}), which outlives
-    // the adviser panel, one at a time (a choice while another is under way is not sent): a flag-1 reply
-    // stores it for the account ("page_index" id + 1, "select_military" 1); a refusal shows the server's
-    // message and keeps the old choice.
+    // the adviser panel, one at a time (a choice while another is under way is not sent): a flag-1 reply,
+    // late or not, stores the adviser it was sent for, for the account ("page_index" id + 1,
+    // "select_military" 1); a refusal shows the server's message and keeps the old choice.
     static constexpr int kAdviserRequest = 13005;
     void chooseAdviser(int adviserId);
     // Takes the guide tip or shade (113) off the guide layer, when present.
@@ -206,7 +206,6 @@ private:
     void showGuideShade();
     int m_tempType = 0;
     int m_generalType = 0;
-    int m_pendingAdviser = -1;
     engine::RefPtr<RequestDesk> m_pDesk; // the adviser's choice, the step reports, the guide general
     engine::Dictionary* guideRows();
     // How many guide rows name the feature with a step the player has reached.

@@ -8,6 +8,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewCityDialog.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/RequestDesk.h"
 
@@ -38,17 +39,18 @@ void NewIndexController::onefinishCallBack(engine::Object*) {
 void NewIndexController::chooseAdviser(int adviserId) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(adviserId + 1), "ArmyAdviserId");
-    // One choice at a time; a refusal shows the server's message and keeps the old choice.
-    if (m_pDesk->request(kAdviserRequest, params, callfuncO_selector(NewIndexController::onAdviserChosen)))
-        m_pendingAdviser = adviserId;
+    // One choice at a time; a refusal shows the server's message and keeps the old choice. The adviser
+    // rides with the choice: after a time-out the player may choose another meanwhile.
+    m_pDesk->request(kAdviserRequest, params, callfuncO_selector(NewIndexController::onAdviserChosen),
+                     {.data = engine::Integer::create(adviserId)});
 }
 
-void NewIndexController::onAdviserChosen(engine::Object*) {
-    if (m_pendingAdviser < 0) return;
+void NewIndexController::onAdviserChosen(engine::Object* reply) {
+    const int adviserId = NetReply::dataInt(reply, -1);
+    if (adviserId < 0) return;
     const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    settings->setIntegerForKey((prefix + "page_index").c_str(), m_pendingAdviser + 1);
+    settings->setIntegerForKey((prefix + "page_index").c_str(), adviserId + 1);
     settings->setIntegerForKey((prefix + "select_military").c_str(), 1);
     settings->flush();
-    m_pendingAdviser = -1;
 }

@@ -263,18 +263,27 @@ void TaskView::TableListCellWithSelected(ZZ_TableView* list, TableViewCell* cell
             row->setFlagVisibale(false);
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(task->getMID()), "MID");
-        // The seen report is answered whatever its flag.
-        request(
-            kTaskSeenRequest, params, callfuncO_selector(TaskView::lookNewTaskCallBack),
-            {.refused = callfuncO_selector(TaskView::lookNewTaskCallBack), .quiet = true, .alongside = true});
+        // The seen report is answered whatever its flag; the task rides with it, since the player may
+        // select another meanwhile.
+        request(kTaskSeenRequest, params, callfuncO_selector(TaskView::lookNewTaskCallBack),
+                {.refused = callfuncO_selector(TaskView::lookNewTaskCallBack),
+                 .quiet = true,
+                 .data = task,
+                 .alongside = true});
     }
     updateTaskDes(index);
     updateAwardlist(index);
 }
 
-void TaskView::lookNewTaskCallBack(Object*) {
-    TaskModel* task = getTask(m_selectedIndex);
+void TaskView::lookNewTaskCallBack(Object* reply) {
+    TaskModel* task = NetReply::dataAs<TaskModel>(reply);
     if (!task) return;
+    // The listed record of that mission, should the list have been read again meanwhile.
+    for (Object* o : *m_pTasks)
+        if (auto* listed = dynamic_cast<TaskModel*>(o); listed && listed->getMID() == task->getMID()) {
+            task = listed;
+            break;
+        }
     task->setFIN(TaskModel::kSeen);
     Array* ids = Array::create();
     ids->addObject(String::create(std::to_string(task->getMID())));
@@ -343,10 +352,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
                 }
         }
     // The claimed mission rides with the request.
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    const int mid = message && message->objectForKey("XcustomData")
-                        ? ReplyNumber::intOf(message, "XcustomData")
-                        : m_selectedMid;
+    const int mid = NetReply::dataInt(reply);
     if (TaskAwards::creditMissionAwards(mid) && !bagHasEquipment)
         engine::logWarn("TaskView: mission %d pays equipment but the reply brought none", mid);
     // The task claimed goes, wherever the selection has moved meanwhile.
@@ -445,20 +451,24 @@ void TaskView::showTaskItem(bool fold) {
     Node* container = m_pTaskTable->getContainer();
     if (!container) return;
     container->stopAllActions();
-    ++m_slides;
     const float h = m_pListFrame ? m_pListFrame->getContentSize().height : 0;
-    if (fold) {
-        m_pTaskTable->setVisible(true);
-        m_pTaskTable->offsetByIndex(0, false);
-    }
+    // Folding starts from the offset (0, 0) and ends hidden; unfolding ends shown at (0, 0).
+    if (fold) settaskItemVisible();
     container->runAction(Sequence::createWithTwoActions(
         EaseIn::create(MoveTo::create(0.2f, Point(0, fold ? h : 0)), 0.1f),
-        CallFuncAction::create(this, callfunc_selector(TaskView::afterItemMove))));
+        CallFuncAction::create(this, fold ? callfunc_selector(TaskView::afterItemMove)
+                                          : callfunc_selector(TaskView::settaskItemVisible))));
+}
+
+void TaskView::settaskItemVisible() {
+    if (!m_pTaskTable) return;
+    m_pTaskTable->setVisible(true);
+    m_pTaskTable->setContentOffset(Point(0, 0), false);
 }
 
 void TaskView::afterItemMove() {
     if (!m_pTaskTable) return;
-    m_pTaskTable->setVisible(!m_folded);
+    m_pTaskTable->setVisible(false);
 }
 
 void TaskView::NewindexTask() {

@@ -4,8 +4,9 @@
 // - refresh asks for the list (22001) with the touch blocker up; a flag-1 reply with "MLS" fills the list
 //   in key order, selects the remembered index and shows its description and awards; any other reply
 //   leaves the list as it was.
-// - Selecting a new task (state 1) reports it seen (22002); the reply makes it state 2 and, when its
-//   mission has dialogue lines, the panel closes for the adviser's dialogue.
+// - Selecting a new task (state 1) reports it seen (22002, the task riding with it); the reply, late or
+//   not, makes that task state 2, wherever the selection has moved, and, when its mission has dialogue
+//   lines, the panel closes for the adviser's dialogue.
 // - The claim (22003) is sent by the city hub so that its reply outlives the panel; the hub hands it back
 //   here while the panel is open. Awards that would pass the JCoin or copper limit stop it with a toast.
 //   A flag-1 reply credits each award through its own road (TaskAwards) and takes the new "MLS"; without
@@ -109,6 +110,9 @@ private:
     void unselectAllTaskCell();
     void NewindexTask();
     void findSelectedEffect(XButton* button);
+    // The slide's ends: the list shown at the offset (0, 0) (the start of a fold, the end of an unfold);
+    // the list hidden (the end of a fold).
+    void settaskItemVisible();
     void afterItemMove();
     void showBlocker(bool on);
     void closeSelf();
@@ -126,7 +130,6 @@ private:
     ZZ_TableView* m_pTaskTable = nullptr;
     ZZ_TableView* m_pAwardTable = nullptr;
     bool m_folded = false;
-    int m_slides = 0;
     int m_selectedIndex = 0;
     int m_selectedMid = 0;
     engine::RefPtr<engine::Array> m_pTasks;

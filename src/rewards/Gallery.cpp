@@ -13,6 +13,7 @@
 #include "gems/BigTipPanel.h"
 #include "gems/GemsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "rewards/GalleryCell.h"
 #include "rewards/RewardsLook.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr const char* kLayout = "Gallery.ccbi";
 constexpr int kOpenSound = 76;
 constexpr int kBoxesAcross = 4;
+// What an opening's effect hands its end: the box and the reply's "body".
+constexpr const char* kOpenedBox = "BoxId";
+constexpr const char* kOpenedBody = "body";
 } // namespace
 
 Gallery* Gallery::create() {
@@ -40,6 +44,7 @@ Gallery::~Gallery() {
 }
 
 bool Gallery::init() {
+    m_openReplies = engine::Array::create();
     return BaseView::init() && initView();
 }
 
@@ -100,7 +105,8 @@ void Gallery::callFuncServer(int boxId, bool fromButton) {
     if (isRequestPending()) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(boxId), "BoxId");
-    RequestOptions options{.refusalFade = 2.0f};
+    // The box rides with the opening: after a time-out the player may open another meanwhile.
+    RequestOptions options{.data = engine::Integer::create(boxId), .refusalFade = 2.0f};
     if (fromButton) options.shield = global()->getTopLayer();
     if (request(kOpenRequest, params, callfuncO_selector(Gallery::getcallFuncServerInfo), options))
         m_curBoxId = boxId;
@@ -120,11 +126,18 @@ engine::Point Gallery::markerPoint(int boxId) const {
 void Gallery::getcallFuncServerInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const engine::Point at = markerPoint(m_curBoxId);
+    const int boxId = NetReply::dataInt(reply);
+    const engine::Point at = markerPoint(boxId);
     m_lastOpen = body;
     updateCellState(reply);
+    // The effect's end takes this opening: its box and its reply, whatever another did meanwhile.
+    auto* opening = engine::Dictionary::create();
+    opening->setObject(engine::Integer::create(boxId), kOpenedBox);
+    opening->setObject(body, kOpenedBody);
+    // Held here: the effect holds what it hands its end weakly.
+    m_openReplies->addObject(opening);
     Singleton<ParticleController>::instance()->showLegionBlessingOpenEffect(
-        at, this, callfuncO_selector(Gallery::updatePlayInfo), nullptr, 0.05f);
+        at, this, callfuncO_selector(Gallery::updatePlayInfo), opening, 0.05f);
 }
 
 void Gallery::updateCellState(engine::Object* reply) {
@@ -133,13 +146,16 @@ void Gallery::updateCellState(engine::Object* reply) {
     updateCell(m_boxInfo.get());
 }
 
-void Gallery::updatePlayInfo(engine::Object*) {
-    engine::Dictionary* result = dictOf(m_lastOpen.get(), "Result");
+void Gallery::updatePlayInfo(engine::Object* object) {
+    auto* opening = dynamic_cast<engine::Dictionary*>(object);
+    engine::Dictionary* opened = dictOf(opening, kOpenedBody);
+    const int boxId = ReplyNumber::intOf(opening, kOpenedBox);
+    engine::Dictionary* result = dictOf(opened, "Result");
     auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
     if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
         applier->setUpdateRewardPlayInfo(rewards, false);
     auto* tip = panels()->lay<BigTipPanel>(
-        ViewIds::kBigTip, {.operation = BigTipServerRewardInfo, .obj = m_lastOpen.get(), .tag = kTipTag});
+        ViewIds::kBigTip, {.operation = BigTipServerRewardInfo, .obj = opened, .tag = kTipTag});
     if (tip) {
         tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
         tip->ignoreAnchorPointForPosition(false);
@@ -149,10 +165,10 @@ void Gallery::updatePlayInfo(engine::Object*) {
                          static_cast<float>(static_cast<int>(win.height / 2 - panel.height / 2)));
         if (engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                 Singleton<PathManager>::instance()->getPListFilePath("Gallery.plist")) &&
-            m_curBoxId != 0) {
-            tip->setIconByCacah("GalleryIcon_" + std::to_string(m_curBoxId) + ".png", 0.65f);
+            boxId != 0) {
+            tip->setIconByCacah("GalleryIcon_" + std::to_string(boxId) + ".png", 0.65f);
             tip->setDesc(text("Successful"));
-            tip->setTitle(text("GalleryRewardType" + std::to_string(m_curBoxId)), 44);
+            tip->setTitle(text("GalleryRewardType" + std::to_string(boxId)), 44);
         }
     }
     Singleton<MusicController>::instance()->playEffect(kOpenSound);

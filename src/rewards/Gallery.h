@@ -7,11 +7,14 @@
 // - Only a flag-1 reply counts. The box info (23018) builds the row; a refusal leaves no row.
 // - One opening at a time: while one is under way another sends nothing; the button's way also swallows
 //   every touch until the reply, a refusal or the time-out (the request's shield).
+// - An opening's reply, late or not, acts on the box it was sent for: the effect plays at that box's
+//   marker and the tip shows that box and that reply's rewards.
 // - The row shows four boxes across and scrolls when there are more.
 // - The marker of box n is the list area's child n; a box without one opens at the list area's centre.
 // Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -45,7 +48,8 @@ public:
     // Opens box boxId; fromButton: every touch is swallowed until the reply.
     void callFuncServer(int boxId, bool fromButton);
     void getcallFuncServerInfo(engine::Object* reply);
-    void updatePlayInfo(engine::Object* unused);
+    // The end of an opening's effect, with that opening (a dictionary: its "BoxId" and its reply's "body").
+    void updatePlayInfo(engine::Object* opening);
 
     // Tests.
     ZZ_TableView* getRow() const { return m_table; }
@@ -61,4 +65,6 @@ private:
     engine::RefPtr<engine::Dictionary> m_boxInfo;
     int m_curBoxId = 0;
     engine::RefPtr<engine::Dictionary> m_lastOpen;
+    // Every accepted opening (its "BoxId" and its reply's "body"), held until the panel goes.
+    engine::RefPtr<engine::Array> m_openReplies;
 };

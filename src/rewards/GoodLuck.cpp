@@ -5,6 +5,7 @@
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "rewards/RewardsLook.h"
 #include "rewards/RewardsViewIds.h"
@@ -138,8 +139,13 @@ void GoodLuck::callBet() {
         setAction(Action::Recharge);
         return;
     }
+    // The bet's price rides with it: after a time-out the player may bet again, and a late reply moves
+    // the next price, meanwhile.
     request(kBetRequest, nullptr, callfuncO_selector(GoodLuck::call),
-            {.button = m_betBtn, .refused = callfuncO_selector(GoodLuck::onBetRefused), .quiet = true});
+            {.button = m_betBtn,
+             .refused = callfuncO_selector(GoodLuck::onBetRefused),
+             .quiet = true,
+             .data = engine::Integer::create(getNextPrice())});
 }
 
 void GoodLuck::onBetRefused(engine::Object* reply) {
@@ -161,7 +167,7 @@ void GoodLuck::call(engine::Object* reply) {
     m_less = ReplyNumber::intOf(body, "Less");
     m_lastGain = ReplyNumber::intOf(body, "LastGain");
     m_myCoin = ReplyNumber::intOf(body, "MyCoin");
-    player()->setGoldSub(getNextPrice());
+    player()->setGoldSub(NetReply::dataInt(reply));
     ++m_bets;
     m_nextPay = ReplyNumber::intOf(body, "Pay");
     m_coinPending = true;

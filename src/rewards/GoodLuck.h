@@ -10,9 +10,9 @@
 //   recharging (for good) and nothing is sent. The same test runs when the reels finish, with the
 //   reply's "MyCoin". At the opening and the first two presses only a gold below the price is short;
 //   when the reels finish and from the third press on, a gold equal to it is short too.
-// - A flag-1 bet reply lowers the gold by the price just paid and rolls the reels to "LastGain"; when
-//   they rest the gold becomes the reply's "MyCoin". A reply whose roll the panel's close cut short
-//   still sets "MyCoin"; closing writes nothing else back.
+// - A flag-1 bet reply, late or not, lowers the gold by the price that bet was made at (riding with it)
+//   and rolls the reels to "LastGain"; when they rest the gold becomes the reply's "MyCoin". A reply
+//   whose roll the panel's close cut short still sets "MyCoin"; closing writes nothing else back.
 // - A refusal with flag 2 shows "LessTimeIsZero" first when no bets are left, then the server's message.
 // - A next price of 0 or below ends the game: "TimesFinish", the button off for good.
 // - Recharging closes the panel through the panel manager and opens the recharge shop.

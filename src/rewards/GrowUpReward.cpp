@@ -104,17 +104,15 @@ void GrowUpReward::callFuncReward(engine::Object* object) {
     GrowUpRewardCell* cell = cellOf(index);
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(info->valueForKey("RewardLevel")->intValue()), "RewardLevel");
-    if (request(kClaimType, params, callfuncO_selector(GrowUpReward::getRewardData),
-                {.textButton = cell ? cell->getButton() : nullptr, .spinner = true, .data = info}))
-        m_pClaimCell = cell;
+    request(kClaimType, params, callfuncO_selector(GrowUpReward::getRewardData),
+            {.textButton = cell ? cell->getButton() : nullptr, .spinner = true, .data = info});
 }
 
 void GrowUpReward::getRewardData(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (auto* gains = body ? dynamic_cast<engine::Array*>(body->objectForKey("RewardList")) : nullptr)
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(gains, true);
-    auto* whole = dynamic_cast<engine::Dictionary*>(reply);
-    auto* info = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("XcustomData")) : nullptr;
+    auto* info = NetReply::dataAs<engine::Dictionary>(reply);
     const int index = info ? info->valueForKey("Click")->intValue() : -1;
     if (info) {
         if (auto* row =
@@ -125,8 +123,8 @@ void GrowUpReward::getRewardData(engine::Object* reply) {
                               std::to_string(info->valueForKey("RewardLevel")->intValue()));
     }
     cityPort().chackCanGet();
-    // The pressed row, unless the list has since given its cell another level.
-    GrowUpRewardCell* cell = m_pClaimCell.get();
+    // The cell showing that row now; one scrolled away reads the row when shown again.
+    GrowUpRewardCell* cell = cellOf(index);
     if (cell && cell->getRowIndex() == index) {
         cell->setBtnLab(text("haveGetReward"));
         cell->setBtnEnabled(false);

@@ -10,7 +10,8 @@
 //   (in the panel's copy only). The list opens with the first row whose login state is 1 on top.
 // - A row's enabled button claims its own row, one claim at a time (the button off meanwhile). An
 //   accepted claim applies "RewardList", marks the row and the login state of its level claimed (2),
-//   has the award prompt look again and turns the row's button off with "haveGetReward". A refusal
+//   has the award prompt look again and turns the row's button off with "haveGetReward", late or not,
+//   whatever was claimed meanwhile. A refusal
 //   shows the server's message and changes nothing.
 // Main thread only.
 #pragma once
@@ -50,5 +51,4 @@ private:
     engine::Node* m_pListArea = nullptr;
     engine::RefPtr<engine::Dictionary> m_pRewardTable;
     int m_firstClaimable = 0;
-    engine::WeakPtr<GrowUpRewardCell> m_pClaimCell;
 };

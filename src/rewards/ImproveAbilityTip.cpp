@@ -4,7 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
-#include "net/base/ReplyNumber.h"
+#include "net/base/NetReply.h"
 #include "rewards/ImproveAbilityTipCell.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -62,7 +62,7 @@ void ImproveAbilityTip::tableListCellWithShowed(engine::TableViewCell* cell, int
 namespace {
 // Whether the request asked for the box ticked (its data).
 bool askedTicked(engine::Object* reply) {
-    return ReplyNumber::intOf(dynamic_cast<const engine::Dictionary*>(reply), "XcustomData") != 0;
+    return NetReply::dataInt(reply) != 0;
 }
 } // namespace
 

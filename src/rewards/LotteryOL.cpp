@@ -202,6 +202,7 @@ void LotteryOL::drawLotteryOL() {
         reels->setObjNum(RollLotteryObj::kReels);
         reels->setInitNum(m_reelStops);
         addChild(reels, 100, kReelsTag);
+        m_openReels = reels;
     }
 }
 
@@ -480,6 +481,17 @@ void LotteryOL::stopTimers() {
 }
 
 void LotteryOL::close() {
+    // The reels made at open (a draw's reels have replaced them once a draw came), then the layout.
+    if (RollLotteryObj* reels = m_openReels.get()) reels->close();
+    removeChildByTag(kRootTag, true);
+    // What the layout held goes with it.
+    m_drawBtnHolder = m_rootNode = m_countAnchor = m_iconBox = nullptr;
+    m_drawBtn = nullptr;
+    m_btnLabel = m_drawsTitleLabel = m_timeLabel = m_awardNameLabel = m_unitLabel = m_hintLabel = nullptr;
+    m_awardIcon = m_qualityFrame = nullptr;
+    m_drawsLabel = nullptr;
+    for (engine::Node*& slot : m_reelSlots)
+        slot = nullptr;
     stopTimers();
     BaseView::close();
 }

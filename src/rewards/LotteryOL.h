@@ -17,7 +17,8 @@
 // - A won currency's new total ("TotalNum") is the player's balance at once (kinds 1 gold, 2 JCoin,
 //   3 copper, 4 Mcoin, 8 Scoin; others change nothing). Closing writes no balance back.
 // - The award after a draw is the drawn one: its frame, picture, name and count.
-// - Closing stops the tick and the poll and drops the pending replies.
+// - Closing takes the layout (tag 101) off the panel, stops the tick and the poll and drops the pending
+//   replies.
 // Main thread only.
 #pragma once
 
@@ -126,6 +127,7 @@ private:
     engine::LabelTTF* m_hintLabel = nullptr;
     engine::Sprite* m_qualityFrame = nullptr;
     engine::Node* m_reelSlots[3] = {};
+    engine::WeakPtr<RollLotteryObj> m_openReels; // made at open; a draw's reels replace them
     engine::LabelTTF* m_awardCountLabel = nullptr;
 
     int m_lotteryCount = 0;

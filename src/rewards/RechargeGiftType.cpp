@@ -146,9 +146,7 @@ void RechargeGiftType::getReward() {
 void RechargeGiftType::callFuncReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     // The tier claimed is the one chosen when the claim left.
-    auto* whole = dynamic_cast<engine::Dictionary*>(reply);
-    const int claimed =
-        whole && whole->objectForKey("XcustomData") ? ReplyNumber::intOf(whole, "XcustomData") : m_selected;
+    const int claimed = NetReply::dataInt(reply, -1);
     if (engine::Dictionary* tier = tierAt(claimed))
         tier->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(body, "Status"))), "Status");
     if (m_pClaim && claimed == m_selected) m_pClaim->setEnabled(false);

@@ -96,25 +96,27 @@ void RewardByMonth::callFuncGetReward(engine::Node* node, void* data) {
     params->setObject(engine::Integer::create(ReplyNumber::intOf(claim, "type")), "RewardType");
     params->setObject(engine::Integer::create(ReplyNumber::intOf(claim, "CardLevel")), "RewardLevel");
     const std::string row = std::to_string(ReplyNumber::intOf(claim, "idx"));
-    if (request(kClaimType, params, callfuncO_selector(RewardByMonth::getRewardMonth),
-                {.spinner = true, .data = engine::String::create(row)}))
-        m_pClaimCell = cell;
+    request(kClaimType, params, callfuncO_selector(RewardByMonth::getRewardMonth),
+            {.spinner = true, .data = engine::String::create(row)});
 }
 
 void RewardByMonth::getRewardMonth(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (auto* gains = body ? dynamic_cast<engine::Array*>(body->objectForKey("RewardInfo")) : nullptr)
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(gains, true);
-    auto* whole = dynamic_cast<engine::Dictionary*>(reply);
-    const std::string row = whole ? whole->valueForKey("XcustomData")->getCString() : "";
+    const std::string row = NetReply::dataText(reply);
     auto* card =
         m_pCards && !row.empty() ? dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(row)) : nullptr;
     const bool wasClaimable = card && ReplyNumber::intOf(card, "Flag") == 1;
     if (card)
         card->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(body, "Flag"))), "Flag");
-    // The pressed cell, unless the list has since given it another card.
-    RewardByMonthCell* cell = m_pClaimCell.get();
-    if (cell && std::to_string(cell->getIndex() + 1) == row) {
+    // The cell showing that card now; one scrolled away reads the card when shown again.
+    const int index = NetReply::dataInt(reply) - 1;
+    ZZ_TableView* table = getTable();
+    engine::TableViewCell* shown =
+        table && index >= 0 ? table->cellAtIndex(static_cast<unsigned>(index)) : nullptr;
+    if (auto* cell = shown ? dynamic_cast<RewardByMonthCell*>(shown->getChildByTag(0)) : nullptr;
+        cell && cell->getIndex() == index) {
         cell->setEnabled(false);
         cell->setLabelText(text("haveGetReward"));
     }

@@ -11,9 +11,9 @@
 //   month-card welfare flag (PlayerInfo::setFuliYueKa, announced) is on while one is left.
 // - A card's button with "Flag" -1 closes every panel and opens the recharge entrance, as the recharge
 //   button does; any other enabled button claims, one claim at a time. An accepted claim applies
-//   "RewardInfo", stores the reply's "Flag" in that card's row (found by the row number sent), turns the
-//   pressed button off with "haveGetReward" and counts one claimable card less, but only for a card that
-//   was claimable and never below none.
+//   "RewardInfo", stores the reply's "Flag" in that card's row (found by the row number sent, late or
+//   not, whatever was claimed meanwhile), turns that card's button off with "haveGetReward" and counts
+//   one claimable card less, but only for a card that was claimable and never below none.
 // Main thread only.
 #pragma once
 
@@ -62,6 +62,5 @@ private:
     XCustomButton* m_pRecharge = nullptr;
     engine::RefPtr<engine::Dictionary> m_pCards;
     int m_rows = kRowsInView;
-    engine::WeakPtr<RewardByMonthCell> m_pClaimCell;
     int m_claimable = 0;
 };

@@ -296,6 +296,68 @@ TEST_F(AltarsTest, AHeavenDrawThatFailsGivesTheBoxesBackAndALateAnswerStillLands
     EXPECT_TRUE(altar->getOneBox()->getEnabled());
 }
 
+// A draw of one mode, the other mode chosen after its time-out, then the late answer: the spin ends as
+// the draw it answers (one flies into the list, ten show the tip), not as the mode chosen now; a late
+// refusal shows nothing and leaves the mode chosen.
+TEST_F(AltarsTest, ALateHeavenAnswerEndsAsTheDrawItAnswers) {
+    struct Case {
+        const char* name;
+        int drawn;
+        bool accepted;
+    };
+    const Case cases[] = {{"one, then ten chosen", 1, true},
+                          {"ten, then one chosen", 10, true},
+                          {"one, then ten chosen, refused", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkyAltar::setSelectNum(c.drawn);
+        if (!c.accepted) game.refuse(AltarDraws::kDrawType, R"({"-15021001":"祈福失败"})");
+        SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+        const std::size_t before = game.countOf(AltarDraws::kDrawType);
+        const unsigned records = altar->getRecords()->count();
+        game.holdReplies(true);
+        altar->gotoPray();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == before + 1; }));
+        stepSeconds(BaseView::requestTimeout() + 1);
+        ASSERT_FALSE(altar->isPraying());
+        if (c.drawn == 1)
+            altar->oneClick();
+        else
+            altar->tenClick();
+        ASSERT_NE(SkyAltar::getSelectNum(), c.drawn);
+        game.holdReplies(false);
+        game.releaseHeld();
+        if (!c.accepted) {
+            settle();
+            EXPECT_FALSE(altar->isSpinning());
+            EXPECT_EQ(altar->getRecords()->count(), records);
+            EXPECT_EQ(popup->getChildByTag(79798), nullptr);
+            EXPECT_NE(SkyAltar::getSelectNum(), c.drawn) << "the mode chosen stays";
+            game.clearScript(AltarDraws::kDrawType);
+            views()->close(ViewIds::kSkyAltar);
+            continue;
+        }
+        ASSERT_TRUE(
+            pumpUntil([&] { return altar->getResults()->count() == static_cast<unsigned>(c.drawn); }));
+        spinToEnd(altar);
+        if (c.drawn == 1) {
+            ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == records + 1; }))
+                << "flown into the list";
+            EXPECT_EQ(popup->getChildByTag(79798), nullptr);
+        } else {
+            auto* tip = dynamic_cast<AltarTipPanel*>(popup->getChildByTag(79798));
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->getEntries()->count(), 10u);
+            tip->closeMyself();
+            EXPECT_EQ(altar->getRecords()->count(), 10u);
+        }
+        views()->close(ViewIds::kSkyAltar);
+        settle();
+    }
+}
+
 TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
     game.holdReplies(true);
     SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);

@@ -107,6 +107,69 @@ TEST_F(DitanTest, AnUnansweredPrayerLiftsTheShieldAtTheTimeOut) {
     EXPECT_EQ(player()->getMcoin(), 1000);
 }
 
+// A prayer at grade 0, then one at grade 2 while it is out (the shield takes that touch) and again
+// after its time-out (sent), then the answers: each accepted prayer's effect plays over its own grade,
+// and its end charges its own price and shows its own blessing; a refused one charges nothing.
+TEST_F(DitanTest, EachPrayersReplyPlaysOverItsOwnGradeAndChargesItsOwnPrice) {
+    // Where the effect of a prayer alone plays, by grade.
+    auto effects = [](Ditan* altar) {
+        std::vector<Point> at;
+        for (Object* child : *altar->getChildren())
+            if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() == Ditan::kEffectTag)
+                at.push_back(node->getPosition());
+        return at;
+    };
+    Point alone[Ditan::kGrades];
+    for (int grade : {0, 2}) {
+        Ditan* altar = open();
+        ASSERT_NE(altar, nullptr);
+        altar->pray(grade);
+        ASSERT_TRUE(pumpUntil([&] { return effects(altar).size() == 1; }));
+        alone[grade] = effects(altar)[0];
+        stepSeconds(0.5, 0.05f);
+    }
+    ASSERT_FALSE(alone[0] == alone[2]);
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        player()->setMcoin(1000);
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(Ditan::kDrawType, [secondAccepted](const WirePeer::Message& m) {
+            const long long grade = m.paraNumber("Grade");
+            if (grade == 3 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-15021007":"祈福已满"})")};
+            return std::vector<std::string>{WirePeer::replyJson(
+                m, 1,
+                R"({"Cost":)" + std::to_string(grade * 10) + R"(,"CostType":4,"BuffId":)" +
+                    std::to_string(10 + grade) + R"(,"RestTime":3600})")};
+        });
+        Ditan* altar = open();
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(askTwice(
+            game, Ditan::kDrawType, [&] { altar->pray(0); },
+            [&] {
+                if (c.afterTimeOut) {
+                    EXPECT_FALSE(altar->isShielded()) << "the time-out lifts the shield";
+                }
+                altar->pray(2);
+            },
+            c.afterTimeOut));
+        std::vector<Point> expected{alone[0]};
+        if (c.secondTaken()) expected.push_back(alone[2]);
+        const std::vector<Point> playing = effects(altar);
+        ASSERT_EQ(playing.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(playing[i] == expected[i]) << i;
+        stepSeconds(0.5, 0.05f);
+        EXPECT_TRUE(effects(altar).empty());
+        EXPECT_EQ(player()->getMcoin(), 1000 - 10 - (c.secondTaken() ? 30 : 0));
+        EXPECT_EQ(textOf(altar->getDescription()),
+                  c.secondTaken() ? "狂热祈福：资源产量提升20%" : "平和祈福：资源产量提升5%");
+        EXPECT_FALSE(altar->isShielded());
+        game.clearScript(Ditan::kDrawType);
+    }
+}
+
 TEST_F(DitanTest, TheBalanceMustReachThePrice) {
     struct Case {
         int mcoin;

@@ -191,6 +191,45 @@ TEST_F(CombatPackageTest, ARefusedPurchaseKeepsTheGoldAndTheRow) {
     EXPECT_TRUE(row(packs, 0)->getBuyButton()->getEnabled());
 }
 
+// Another pack's button pressed while the first purchase is out (turned away), and again after its
+// time-out (sent), then the answers: each accepted reply marks the pack its purchase was for and takes
+// that pack's price; a refused one leaves its pack, its row and the gold as they were.
+TEST_F(CombatPackageTest, EachPurchaseReplyLandsOnThePackItWasFor) {
+    const int first = static_cast<int>(global()->getGoldDiscount(100.0f));
+    const int second = static_cast<int>(global()->getGoldDiscount(300.0f));
+    ASSERT_NE(first, second);
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        player()->setGold(1000);
+        game.accept(CombatPackage::kListType,
+                    R"({"1":{"PowItemId":"101","Level":"10","Price":"100","AlreadyBuy":"0","Rewards":{}},)"
+                    R"("2":{"PowItemId":"102","Level":"10","Price":"300","AlreadyBuy":"0","Rewards":{}}})");
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(CombatPackage::kBuyType, [secondAccepted](const WirePeer::Message& m) {
+            if (m.paraNumber("PowItemId") == 102 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-20011001":"sold out"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1, R"({"GetGoods":[]})")};
+        });
+        CombatPackage* packs = open();
+        ASSERT_NE(packs, nullptr);
+        ASSERT_TRUE(askTwice(
+            game, CombatPackage::kBuyType, [&] { row(packs, 0)->callFuncReward(); },
+            [&] { row(packs, 1)->callFuncReward(); }, c.afterTimeOut));
+        EXPECT_EQ(player()->getGold(), 1000 - first - (c.secondTaken() ? second : 0));
+        for (int r : {0, 1}) {
+            SCOPED_TRACE(r);
+            const bool bought = r == 0 || c.secondTaken();
+            auto* pack = dynamic_cast<Dictionary*>(packs->getPacks()->objectForKey(std::to_string(r + 1)));
+            ASSERT_NE(pack, nullptr);
+            EXPECT_EQ(pack->valueForKey("AlreadyBuy")->intValue(), bought ? 1 : 0);
+            EXPECT_EQ(row(packs, r)->getBuyButton()->getEnabled(), !bought);
+        }
+        game.clearScript(CombatPackage::kBuyType);
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(CombatPackageTest, ARefusedListKeepsThreeEmptyRows) {
     game.refuse(CombatPackage::kListType, R"({"-20010001":"closed"})");
     CombatPackage* packs = open();

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 std::string shown(engine::LabelTTF* l) {
@@ -117,6 +120,35 @@ TEST_F(StarPlatformTest, APickShowsTheScoreGainedTakesTheCostShownBeforeAndStore
     EXPECT_TRUE(panel->getStarButton(2)->getEnabled());
     EXPECT_FALSE(panel->getStarButton(1)->getEnabled());
     panels()->close(ViewIds::kStarPlatform);
+}
+
+// A second tap while a pick is out (sends nothing), and again after its time-out (a second pick at the
+// cost still shown), then the answers: each accepted pick takes the cost shown when it was tapped, not
+// the cost a reply meanwhile brought; a refused one takes nothing.
+TEST_F(StarPlatformTest, EachPickTakesTheCostShownWhenItWasTapped) {
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        gold(1000);
+        game.accept(StarPlatformView::kStateRequest, state(2, 5, 20, 100));
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(
+            StarPlatformView::kPickRequest, [answered, secondAccepted](const WirePeer::Message& m) {
+                if (++*answered == 1)
+                    return std::vector<std::string>{WirePeer::replyJson(m, 1, state(3, 4, 40, 120))};
+                if (!secondAccepted)
+                    return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23017001":"no"})")};
+                return std::vector<std::string>{WirePeer::replyJson(m, 1, state(4, 3, 60, 150))};
+            });
+        StarPlatformView* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(askTwice(
+            game, StarPlatformView::kPickRequest, [&] { panel->onBtnClickStar(panel->getSelectedStar()); },
+            [&] { panel->onBtnClickStar(panel->getSelectedStar()); }, c.afterTimeOut));
+        EXPECT_EQ(gold(), 1000 - 20 - (c.secondTaken() ? 20 : 0)) << "20 shown at each tap";
+        game.clearScript(StarPlatformView::kPickRequest);
+        panels()->close(ViewIds::kStarPlatform);
+    }
 }
 
 TEST_F(StarPlatformTest, APickNeedsAPickLeftAndTheGoldAndOnlyTheCurrentStarPicks) {

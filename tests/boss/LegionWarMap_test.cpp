@@ -20,11 +20,13 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "support/IncomingScene.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
 #include "support/TouchTap.h"
@@ -42,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -588,6 +591,184 @@ TEST_F(LegionWarMapTest, AnUnansweredPageGivesTheScrollingBackAndItsLateAnswerAd
     settle();
     EXPECT_EQ(list->getRows()->count(), 2u);
     battle.clearScript(playerListPanel::kPageRequest);
+}
+
+// --- a row's challenge and the owner that stays -----------------------------------------------------
+
+playerListCell* rowAt(playerListPanel* list, int index) {
+    ZZ_TableView* table = list ? list->getTable() : nullptr;
+    engine::TableViewCell* cell = table ? table->cellAtIndex(static_cast<unsigned>(index)) : nullptr;
+    return cell ? dynamic_cast<playerListCell*>(cell->getChildByTag(0)) : nullptr;
+}
+
+// 94001 accepted with the challenged user in the set-up, or refused.
+WirePeer::Script challengeAnswer(bool accepted) {
+    return [accepted](const WirePeer::Message& m) {
+        if (!accepted)
+            return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-94001001":"busy"})")};
+        return std::vector<std::string>{
+            WirePeer::replyJson(m, 1, R"({"Opponent":)" + std::to_string(m.paraNumber("OpUserId")) + "}")};
+    };
+}
+
+// Five rows a page (four in view), two pages.
+WirePeer::Script twoPages() {
+    return [](const WirePeer::Message& m) {
+        const int asked = static_cast<int>(m.paraNumber("Page"));
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(5 * asked - 4, 5, asked, 2))};
+    };
+}
+
+enum class RowGoes { Toggle, NextPage, MapClosesList };
+
+struct RowCase {
+    const char* name;
+    RowGoes goes;
+    bool afterTimeOut;
+    bool accepted;
+};
+
+class RowChallengeTest : public LegionWarMapTest, public testing::WithParamInterface<RowCase> {};
+
+// A row's challenge, its row let go while the challenge is out (the list's toggle closes the list, the
+// next page rebuilds the table, the map closes the list), and again after its time-out; then the answer:
+// accepted, the battle against the player of that row, with the city; refused, the map's clock goes on
+// and the list challenges again.
+TEST_P(RowChallengeTest, TheAnswerReachesTheMapAfterTheRowHasGone) {
+    const RowCase& c = GetParam();
+    LegionFightingFortress* map = enter(1);
+    playerListPanel* list = map->getPlayerList();
+    ASSERT_NE(list, nullptr);
+    battle.setScript(playerListPanel::kPageRequest, twoPages());
+    battle.setScript(playerListCell::kChallengeRequest, challengeAnswer(c.accepted));
+    list->callFuncPlayerList();
+    ASSERT_TRUE(pumpUntil([&] { return rowAt(list, 1) != nullptr && !list->isRequestPending(); }));
+    settle();
+    playerListCell* row = rowAt(list, 1);
+    ASSERT_NE(row, nullptr);
+    const int user = row->getUserId();
+    ASSERT_EQ(user, 6002);
+    // The challenge held; what follows is answered at once.
+    battle.holdReplies(true);
+    testsupport::tap(1, testsupport::centreOf(row->getChallengeNode()));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListCell::kChallengeRequest) == 1; }));
+    battle.holdReplies(false);
+    EXPECT_TRUE(row->isChallengePending());
+    EXPECT_FALSE(map->isTicking());
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << "the toggle takes taps meanwhile";
+    engine::WeakPtr<playerListCell> shown(row);
+    if (c.afterTimeOut) {
+        stepSeconds(BaseView::requestTimeout() + 1);
+        EXPECT_TRUE(map->isTicking()) << "the time-out gives the clock back";
+    }
+    switch (c.goes) {
+    case RowGoes::Toggle:
+        list->callFuncPlayerList();
+        break;
+    case RowGoes::NextPage: // scrolled to its last row, the list asks page 2, whose answer rebuilds it
+        list->getTable()->setContentOffset(engine::Point(0, 0), false);
+        ASSERT_TRUE(pumpUntil([&] { return list->getRows()->count() == 10 && !list->isRequestPending(); }));
+        break;
+    case RowGoes::MapClosesList:
+        list->closeList();
+        break;
+    }
+    settle();
+    EXPECT_EQ(shown.get(), nullptr) << "the row has gone";
+    battle.releaseHeld();
+    if (c.accepted) {
+        ASSERT_TRUE(pumpUntil([&] {
+            return testsupport::isCloudTo(testsupport::incomingScene(), kBattleServiceSceneCorpsFightPlayer);
+        }));
+        auto* cloud = dynamic_cast<CloudScene*>(testsupport::incomingScene());
+        ASSERT_NE(cloud, nullptr);
+        auto* body = cloud->getData()
+                         ? dynamic_cast<engine::Dictionary*>(cloud->getData()->objectForKey("body"))
+                         : nullptr;
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->valueForKey("Opponent")->intValue(), user) << "the battle against that row's player";
+        EXPECT_EQ(std::string(body->valueForKey("CityId")->getCString()), "3");
+        return;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return lastToast() == "busy"; }));
+    settle();
+    EXPECT_TRUE(map->isTicking()) << "the map's clock goes on";
+    // The list challenges again, from a row it shows.
+    if (!list->isShow()) list->callFuncPlayerList();
+    auto shownRow = [&]() -> playerListCell* {
+        const int rows = list->getTable() ? static_cast<int>(list->getRows()->count()) : 0;
+        for (int r = 0; r < rows; ++r)
+            if (playerListCell* cell = rowAt(list, r)) return cell;
+        return nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return shownRow() != nullptr && !list->isRequestPending(); }));
+    settle();
+    playerListCell* again = shownRow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isChallengePending());
+    testsupport::tap(2, testsupport::centreOf(again->getChallengeNode()));
+    EXPECT_FALSE(map->isTicking()) << "stopped for the new challenge";
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListCell::kChallengeRequest) == 2; }));
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowGoes, RowChallengeTest,
+    testing::Values(
+        RowCase{"the toggle closes the list", RowGoes::Toggle, false, true},
+        RowCase{"the toggle closes the list after the time-out", RowGoes::Toggle, true, true},
+        RowCase{"the next page rebuilds the table", RowGoes::NextPage, false, true},
+        RowCase{"the next page rebuilds the table after the time-out", RowGoes::NextPage, true, true},
+        RowCase{"the map closes the list", RowGoes::MapClosesList, false, true},
+        RowCase{"the map closes the list after the time-out", RowGoes::MapClosesList, true, true},
+        RowCase{"the toggle closes the list, refused", RowGoes::Toggle, false, false},
+        RowCase{"the next page rebuilds the table, refused late", RowGoes::NextPage, true, false}),
+    [](const testing::TestParamInfo<RowCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
+
+// A second challenge while a row's is out is turned away (another row's, a fortress's): the clock stays
+// still, the first stays pending and the second row takes presses; the first's refusal then gives the
+// clock back.
+TEST_F(LegionWarMapTest, ASecondChallengeTurnedAwayLeavesTheClockStillWhileTheFirstIsOut) {
+    for (const bool byFortress : {false, true}) {
+        SCOPED_TRACE(byFortress ? "a fortress" : "another row");
+        LegionFightingFortress* map = enter(1);
+        playerListPanel* list = map->getPlayerList();
+        ASSERT_NE(list, nullptr);
+        battle.accept(playerListPanel::kPageRequest, page(1, 2, 1, 1));
+        battle.setScript(playerListCell::kChallengeRequest, challengeAnswer(false));
+        list->callFuncPlayerList();
+        ASSERT_TRUE(pumpUntil([&] { return rowAt(list, 1) != nullptr && !list->isRequestPending(); }));
+        settle();
+        const std::size_t before = battle.countOf(playerListCell::kChallengeRequest);
+        battle.holdReplies(true);
+        playerListCell* first = rowAt(list, 0);
+        testsupport::tap(1, testsupport::centreOf(first->getChallengeNode()));
+        ASSERT_TRUE(
+            pumpUntil([&] { return battle.countOf(playerListCell::kChallengeRequest) == before + 1; }));
+        EXPECT_FALSE(map->isTicking());
+        playerListCell* second = rowAt(list, 1);
+        if (byFortress)
+            map->callFuncFighting(3);
+        else
+            testsupport::tap(2, testsupport::centreOf(second->getChallengeNode()));
+        settle();
+        EXPECT_EQ(battle.countOf(playerListCell::kChallengeRequest), before + 1) << "turned away";
+        EXPECT_FALSE(map->isTicking()) << "the first is still out";
+        EXPECT_TRUE(first->isChallengePending());
+        EXPECT_FALSE(second->isChallengePending());
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return !first->isChallengePending(); }));
+        EXPECT_TRUE(map->isTicking()) << "the first's refusal gives the clock back";
+        battle.clearScript(playerListCell::kChallengeRequest);
+        m_pMap->removeFromParentAndCleanup(true);
+        m_pMap = nullptr;
+    }
 }
 
 // --- the rewards -----------------------------------------------------------------------------------

@@ -143,6 +143,31 @@ TEST_F(SelectMilitaryTest, AChoiceUnderWayIsNotOverwrittenByAnother) {
     EXPECT_EQ(game.countOf(NewIndexController::kAdviserRequest), 2u);
 }
 
+// Adviser 1 chosen, then adviser 3 while the first is out (not sent) and again after its time-out
+// (sent), then the answers: an accepted reply stores the adviser it was sent for; a refused one stores
+// nothing, leaving the other's choice as it was.
+TEST_F(SelectMilitaryTest, EachChoicesReplyStoresTheAdviserItWasSentFor) {
+    NewIndexController* guide = ::guide();
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        setStored("select_military", 0);
+        setStored("page_index", 0);
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(NewIndexController::kAdviserRequest, [secondAccepted](const WirePeer::Message& m) {
+            if (m.paraNumber("ArmyAdviserId") == 4 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-13005001":"军师选择失败"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1)};
+        });
+        ASSERT_TRUE(askTwice(
+            game, NewIndexController::kAdviserRequest, [&] { guide->chooseAdviser(1); },
+            [&] { guide->chooseAdviser(3); }, c.afterTimeOut));
+        EXPECT_EQ(stored("page_index"), c.secondTaken() ? 4 : 2);
+        EXPECT_EQ(stored("select_military"), 1);
+        game.clearScript(NewIndexController::kAdviserRequest);
+    }
+}
+
 // A slide of the list, without change, moves the page: confirming sends and keeps the adviser shown.
 TEST_F(SelectMilitaryTest, ConfirmingAfterASlideTakesThePageShown) {
     player()->setLevel(5);

@@ -133,6 +133,70 @@ TEST_F(TaskPanelsTest, TheListComesInKeyOrderWithTheFirstTaskShown) {
     EXPECT_FALSE(view->getAwardTable()->getIsScroll());
 }
 
+// Folding sets the list's offset to (0, 0) and slides it from there by the frame's height in 0.2 s, then
+// hides it; unfolding slides it back and shows it at (0, 0).
+TEST_F(TaskPanelsTest, FoldingSlidesTheListFromTheOffsetZeroAndUnfoldingShowsItThere) {
+    // Eight tasks: more than the frame holds, so the first row stands elsewhere than (0, 0).
+    std::string list;
+    int key = 0;
+    for (const char* mid : {"1001", "1002", "1003", "2001", "2002", "2003", "2004", "2005"}) {
+        list += std::string(key ? "," : "") + "\"" + std::to_string(key) + R"(":{"MST":"2","MID":")" + mid +
+                R"(","VAL":"0"})";
+        ++key;
+    }
+    game.accept(TaskView::kTaskListRequest, R"({"MLS":{)" + list + "}}");
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    ZZ_TableView* table = view->getTaskTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->getContainer(), nullptr);
+    ASSERT_EQ(view->getTasks()->count(), 8u);
+    ASSERT_FALSE(table->getContentOffset() == Point(0, 0)) << "the list stands at its first row";
+    view->roundin();
+    EXPECT_TRUE(table->getContentOffset() == Point(0, 0)) << "the slide starts at (0, 0)";
+    EXPECT_TRUE(table->isVisible());
+    stepSeconds(0.3, 0.05f);
+    EXPECT_FALSE(table->isVisible());
+    // Five rows fill the frame.
+    EXPECT_NEAR(table->getContainer()->getPositionY(), table->getRowHeight() * TaskView::kRowsInView,
+                TaskView::kRowsInView)
+        << "slid up by the frame's height";
+    view->roundin();
+    stepSeconds(0.3, 0.05f);
+    EXPECT_FALSE(table->isVisible()) << "folded already: no slide";
+    view->openUp();
+    stepSeconds(0.3, 0.05f);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(table->getContentOffset() == Point(0, 0));
+}
+
+// A new task touched (reported seen), then another task touched while the report is out, and again
+// after its time-out; then the answer: the task reported becomes seen, the one selected now stays as it
+// was.
+TEST_F(TaskPanelsTest, TheSeenReportsAnswerMarksTheTaskItWasFor) {
+    for (const bool afterTimeOut : {false, true}) {
+        SCOPED_TRACE(afterTimeOut ? "after the time-out" : "while out");
+        auto* view = open<TaskView>(ViewIds::kTask);
+        ASSERT_NE(view, nullptr);
+        const int before = view->getTask(0)->getFIN();
+        ASSERT_EQ(view->getTask(1)->getFIN(), TaskModel::kNew);
+        const std::size_t sent = game.countOf(TaskView::kTaskSeenRequest);
+        game.holdReplies(true);
+        view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskSeenRequest) == sent + 1; }));
+        if (afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        view->TableListCellWithSelected(view->getTaskTable(), nullptr, 0);
+        EXPECT_EQ(view->getSelectedIndex(), 0);
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return view->getTask(1)->getFIN() == TaskModel::kSeen; }));
+        settle();
+        EXPECT_EQ(view->getTask(0)->getFIN(), before) << "the task selected now";
+        EXPECT_EQ(view->getSelectedIndex(), 0);
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(TaskPanelsTest, AnUnansweredListTakesTheBlockerDownAtTheTimeOut) {
     struct RestoreTimeout {
         ~RestoreTimeout() { BaseView::setRequestTimeout(0); }

@@ -8,7 +8,9 @@
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "gems/BigTipPanel.h"
 #include "rewards/Gallery.h"
 #include "rewards/GalleryCell.h"
 #include "rewards/RewardsViewIds.h"
@@ -168,6 +170,56 @@ TEST_F(GalleryTest, OpeningByTheButtonSwallowsTouchesUntilTheReplyThenRewardsAnd
     // The opening effect swallowed the touches while it played; now they are free.
     EXPECT_FALSE(top->isTouchEnabled());
     panels()->close(ViewIds::kGallery);
+}
+
+// Box 2 opened while box 1's opening is out (turned away), and again after its time-out (sent), then
+// the answers: each accepted opening plays its effect at its own box's marker, and the tip after box 1's
+// effect shows box 1; a refused one plays nothing and leaves the row as it was.
+TEST_F(GalleryTest, EachOpeningsReplyPlaysAtItsOwnBoxAndTipsItsOwnBox) {
+    const std::string opened =
+        R"({"Result":{"BoxInfo":{"1":)" + box(1, 3, 600, 600) + R"(,"2":)" + box(2, 3, 1800, 0) +
+        R"(},"RewardInfo":[{"GoodsId":"1","GoodsNum":"100","RewardType":"3","Gain":["100"],"Mailed":"0"}]}})";
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        player()->setGold(1000);
+        game.accept(Gallery::kInfoRequest,
+                    R"({"1":)" + box(0, 3, 600, 0) + R"(,"2":)" + box(1, 3, 1800, 0) + "}");
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(Gallery::kOpenRequest, [&opened, secondAccepted](const WirePeer::Message& m) {
+            if (m.paraNumber("BoxId") == 2 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-23019001":"not yet"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1, opened)};
+        });
+        Gallery* panel = open();
+        ASSERT_NE(panel, nullptr);
+        const engine::Point at1 = panel->markerPoint(1), at2 = panel->markerPoint(2);
+        ASSERT_FALSE(at1 == at2);
+        ASSERT_TRUE(askTwice(
+            game, Gallery::kOpenRequest, [&] { panel->callFuncServer(1, false); },
+            [&] { panel->callFuncServer(2, false); }, c.afterTimeOut));
+        // The effects playing now, at the markers of the boxes their openings were for.
+        std::vector<engine::Point> effects;
+        for (engine::Object* child : *top->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) effects.push_back(sprite->getPosition());
+        const std::size_t expected = c.secondTaken() ? 2u : 1u;
+        ASSERT_EQ(effects.size(), expected);
+        EXPECT_TRUE(effects[0] == at1);
+        if (c.secondTaken()) {
+            EXPECT_TRUE(effects[1] == at2);
+        }
+        ASSERT_TRUE(driveUntil([&] { return popup->getChildByTag(Gallery::kTipTag) != nullptr; }));
+        auto* tip = dynamic_cast<BigTipPanel*>(popup->getChildByTag(Gallery::kTipTag));
+        ASSERT_NE(tip, nullptr);
+        if (!c.secondTaken()) {
+            EXPECT_EQ(shown(tip->getTitleLabel()), panelText("GalleryRewardType1"));
+        }
+        stepSeconds(1, 0.05f);
+        EXPECT_EQ(player()->getGold(), 1000 + 100 * static_cast<int>(expected));
+        game.clearScript(Gallery::kOpenRequest);
+        panels()->close(ViewIds::kGallery);
+        popup->removeAllChildrenWithCleanup(true);
+    }
 }
 
 TEST_F(GalleryTest, ARefusedOpeningKeepsTheRowAndFreesTheTouches) {

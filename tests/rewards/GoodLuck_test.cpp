@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 std::string record(int less, int pay, int gain = 1234) {
@@ -137,6 +140,35 @@ TEST_F(GoodLuckTest, ABetLowersTheGoldByThePriceRollsToTheGainAndThenTakesTheSer
     ASSERT_TRUE(rollOut(panel));
     EXPECT_EQ(gold(), 1868);
     panels()->close(ViewIds::kGoodLuck);
+}
+
+// A second press while a bet is out (sends nothing), and again after its time-out (a second bet at the
+// price still shown), then the answers: each accepted bet lowers the gold by the price it was made at,
+// not by the next price a reply meanwhile brought; a refused one lowers nothing.
+TEST_F(GoodLuckTest, EachBetLowersTheGoldByThePriceItWasMadeAt) {
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        gold(1000);
+        game.accept(GoodLuck::kRecordRequest, record(3, 20));
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(GoodLuck::kBetRequest, [answered, secondAccepted](const WirePeer::Message& m) {
+            if (++*answered == 1)
+                return std::vector<std::string>{WirePeer::replyJson(m, 1, bet(2, 888, 1868, 40))};
+            if (!secondAccepted)
+                return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23008001":"no"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1, bet(1, 777, 2605, 60))};
+        });
+        GoodLuck* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(askTwice(
+            game, GoodLuck::kBetRequest, [&] { panel->onBetButton(); }, [&] { panel->onBetButton(); },
+            c.afterTimeOut));
+        EXPECT_EQ(gold(), 1000 - 20 - (c.secondTaken() ? 20 : 0))
+            << "20 shown at each press, before the reels rest";
+        game.clearScript(GoodLuck::kBetRequest);
+        panels()->close(ViewIds::kGoodLuck);
+    }
 }
 
 TEST_F(GoodLuckTest, EveryPressChecksTheGoldAgainstTheNextPriceBeforeSending) {

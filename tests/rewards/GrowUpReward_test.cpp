@@ -143,6 +143,39 @@ TEST_F(GrowUpRewardTest, AClaimSendsItsOwnLevelOnceAndMarksItClaimed) {
     EXPECT_EQ(player()->getGold(), 1100);
 }
 
+// A second row's claim while the first's is out (turned away), and again after its time-out (sent),
+// then the answers: each accepted claim marks its own row and turns its own button off; a refused one
+// leaves its row as it was.
+TEST_F(GrowUpRewardTest, EachClaimsReplyMarksItsOwnRow) {
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        global()->getGrowUpAward()->setObject(String::create("1"), "20");
+        global()->getGrowUpAward()->setObject(String::create("0"), "30");
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(GrowUpReward::kClaimType, [secondAccepted](const WirePeer::Message& m) {
+            if (m.paraNumber("RewardLevel") == 30 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-23039001":"not yet"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1, R"({"RewardList":[]})")};
+        });
+        GrowUpReward* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(stateOf(panel, 3), 1) << "level 30, reached";
+        ASSERT_TRUE(askTwice(
+            game, GrowUpReward::kClaimType, [&] { panel->cellOf(1)->callFuncReward(); },
+            [&] { panel->cellOf(2)->callFuncReward(); }, c.afterTimeOut));
+        const bool secondClaimed = c.secondTaken();
+        EXPECT_EQ(stateOf(panel, 2), 2);
+        EXPECT_EQ(stateOf(panel, 3), secondClaimed ? 2 : 1);
+        EXPECT_FALSE(panel->cellOf(1)->getButton()->getEnabled()) << "the first's own button";
+        EXPECT_EQ(std::string(panel->cellOf(1)->getButton()->getButtonText()->getString()),
+                  panelText("haveGetReward"));
+        EXPECT_EQ(panel->cellOf(2)->getButton()->getEnabled(), !secondClaimed);
+        game.clearScript(GrowUpReward::kClaimType);
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(GrowUpRewardTest, ARefusedClaimChangesNothing) {
     game.refuse(GrowUpReward::kClaimType, R"({"-23039001":"not yet"})");
     GrowUpReward* panel = open();

@@ -372,6 +372,30 @@ TEST_F(LotteryOLTest, ClosingWritesNoBalanceBackAndLeavesNoTimerBehind) {
     EXPECT_EQ(weak.get(), nullptr);
 }
 
+// Closing, before any draw and while a draw's reels spin, takes the layout (tag 101) off the panel with
+// all it holds; nothing that stays behind reaches for it.
+TEST_F(LotteryOLTest, ClosingTakesTheLayoutOffThePanel) {
+    for (const bool spinning : {false, true}) {
+        SCOPED_TRACE(spinning ? "while the reels spin" : "before any draw");
+        LotteryOL* panel = open();
+        ASSERT_NE(panel, nullptr);
+        if (spinning) {
+            drawOn(panel);
+            ASSERT_TRUE(panel->getReels()->isRunning());
+        }
+        engine::RefPtr<LotteryOL> held(panel);
+        ASSERT_NE(panel->getChildByTag(LotteryOL::kRootTag), nullptr);
+        panels()->close(ViewIds::kLotteryOL);
+        EXPECT_EQ(panel->getChildByTag(LotteryOL::kRootTag), nullptr);
+        EXPECT_EQ(panel->getDrawButton(), nullptr);
+        EXPECT_EQ(panel->getTimeLabel(), nullptr);
+        EXPECT_EQ(panel->getDrawsLabel(), nullptr);
+        EXPECT_FALSE(panel->isTicking());
+        stepSeconds(2, 0.01f);
+        EXPECT_EQ(panel->getChildByTag(LotteryOL::kRootTag), nullptr);
+    }
+}
+
 TEST_F(LotteryOLTest, ALateDrawReplyReachesNobody) {
     LotteryOL* panel = open();
     ASSERT_NE(panel, nullptr);

@@ -155,6 +155,41 @@ TEST_F(RewardByMonthTest, AClaimOnACardThatWasNotClaimableLeavesTheCount) {
     EXPECT_TRUE(player()->getFuliYueKa());
 }
 
+// Card 2 claimed while card 1's claim is out (turned away), and again after its time-out (sent), then
+// the answers: each accepted claim stores its state in its own card and turns its own row's button off;
+// a refused one leaves its card and row as they were.
+TEST_F(RewardByMonthTest, EachClaimsReplyLandsOnItsOwnCard) {
+    for (const TwoAsks& c : kTwoAsks) {
+        SCOPED_TRACE(c.name);
+        const bool secondAccepted = c.secondAccepted;
+        game.setScript(RewardByMonth::kClaimType, [secondAccepted](const WirePeer::Message& m) {
+            if (m.paraNumber("RewardLevel") == 2 && !secondAccepted)
+                return std::vector<std::string>{
+                    WirePeer::replyJson(m, 0, "{}", R"({"-15160001":"not yet"})")};
+            return std::vector<std::string>{WirePeer::replyJson(m, 1, R"({"RewardInfo":[],"Flag":"2"})")};
+        });
+        RewardByMonth* cards = open();
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(askTwice(
+            game, RewardByMonth::kClaimType, [&] { row(cards, 0)->callFuncReward(); },
+            [&] { row(cards, 1)->callFuncReward(); }, c.afterTimeOut));
+        const bool secondClaimed = c.secondTaken();
+        auto flagOf = [&](const char* key) {
+            return dynamic_cast<Dictionary*>(cards->getCards()->objectForKey(key))
+                ->valueForKey("Flag")
+                ->intValue();
+        };
+        EXPECT_EQ(flagOf("1"), 2);
+        EXPECT_EQ(flagOf("2"), secondClaimed ? 2 : 1);
+        EXPECT_FALSE(row(cards, 0)->getButton()->getEnabled()) << "the first card's own button";
+        EXPECT_EQ(caption(row(cards, 0)), panelText("haveGetReward"));
+        EXPECT_EQ(row(cards, 1)->getButton()->getEnabled(), !secondClaimed);
+        EXPECT_EQ(cards->getClaimable(), secondClaimed ? 0 : 1);
+        game.clearScript(RewardByMonth::kClaimType);
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(RewardByMonthTest, ARefusedClaimChangesNothing) {
     game.refuse(RewardByMonth::kClaimType, R"({"-15160001":"not yet"})");
     RewardByMonth* cards = open();

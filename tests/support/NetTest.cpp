@@ -13,6 +13,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "support/Pump.h"
 #include "support/StepUntil.h"
+#include "ui/BaseView.h"
 
 #include <chrono>
 #include <thread>
@@ -163,6 +164,25 @@ void NetTest::settle(int frames) {
         takeInReplies(*CAsyncSocket::GetInstance(), battle);
         takeInReplies(*CAsyncSocket::GetInstance(), pvp);
     }
+}
+
+bool NetTest::askTwice(WirePeer& peer, long long type, const std::function<void()>& first,
+                       const std::function<void()>& second, bool afterTimeOut) {
+    const std::size_t before = peer.countOf(type);
+    peer.holdReplies(true);
+    first();
+    bool asked = pumpUntil([&] { return peer.countOf(type) == before + 1; });
+    if (asked) {
+        if (afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        second();
+        if (afterTimeOut) asked = pumpUntil([&] { return peer.countOf(type) == before + 2; });
+        settle();
+        asked = asked && peer.countOf(type) == before + (afterTimeOut ? 2 : 1);
+    }
+    peer.holdReplies(false);
+    peer.releaseHeld();
+    settle();
+    return asked;
 }
 
 engine::Dictionary* NetTest::loginGame(ReplyProbe& probe) {

@@ -54,6 +54,24 @@ protected:
     // the peers wrote before then has been handled.
     void settle(int frames = 20);
 
+    // A reply that must land on its own record: first() makes a request of type, whose answer peer holds;
+    // second() then moves the selection and asks again, before the first's time-out (the request helper
+    // turns it away) or after it (it leaves); then every answer is let through and handled. False when
+    // the first did not leave, or the second left or not otherwise than so.
+    bool askTwice(WirePeer& peer, long long type, const std::function<void()>& first,
+                  const std::function<void()>& second, bool afterTimeOut);
+    // The table of askTwice: the second turned away, then after the time-out accepted and refused (the
+    // first accepted in each).
+    struct TwoAsks {
+        const char* name;
+        bool afterTimeOut;
+        bool secondAccepted;
+        bool secondTaken() const { return afterTimeOut && secondAccepted; }
+    };
+    static constexpr TwoAsks kTwoAsks[] = {{"while out", false, false},
+                                           {"after the time-out", true, true},
+                                           {"after the time-out, the second refused", true, false}};
+
     // The game peer closes its end; true once the game connection has seen it gone (nothing can leave).
     bool dropGameConnection();
     // Connects the game connection and answers its login; returns the login reply.
