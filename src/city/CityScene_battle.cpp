@@ -14,7 +14,6 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
-#include "net/base/ReplyNumber.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -139,7 +138,7 @@ void CityScene::enterBattlePVPScene(engine::Object* loginReply) {
     engine::Dictionary* reply = asReply(loginReply);
     if (!accepted(reply, "player-versus-player login")) return;
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(ReplyNumber::intOf(reply, "XcustomData")), "ArenaType");
+    params->setObject(engine::Integer::create(NetReply::dataInt(reply)), "ArenaType");
     CAsyncSocket::GetInstance()->sendWithType(kPvpRequest, this, callfuncO_selector(CityScene::onGetPVPinfo),
                                               params, nullptr);
 }
