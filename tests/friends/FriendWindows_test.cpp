@@ -34,6 +34,7 @@
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "generals/GeneralsViewIds.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
@@ -488,6 +489,60 @@ TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
     EXPECT_EQ(global()->getUnReadFriendNum(), 1);
     EXPECT_EQ(game.countOf(AuditListPanel::kListType), 1u) << "the list is not asked again";
     EXPECT_FALSE(audit->getRefuseButton()->getEnabled());
+}
+
+TEST_F(FriendWindowsTest, AnAnswerLandsWithItsKindAndCountWhereverTheTicksMoveMeanwhile) {
+    const char* kThree =
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A"},"2":{"UserId":"92","NickName":"B"},)"
+        R"("3":{"UserId":"93","NickName":"C"}}})";
+    const std::string added = texts()->getLanguageByKey("friendAddSuccessTip", nullptr, nullptr);
+    const std::string refusedTip = texts()->getLanguageByKey("friendRefuseTip", nullptr, nullptr);
+    ASSERT_NE(added, refusedTip);
+    auto toasted = [](const std::string& text) {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    };
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after its time-out, another answer sent meanwhile"
+                          : "answered in time");
+        game.accept(AuditListPanel::kListType, kThree);
+        game.accept(AuditListPanel::kAnswerType, "{}");
+        global()->setUnReadFriendNum(3);
+        panels()->open(ViewIds::kAuditList);
+        auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+        ASSERT_NE(audit, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+        FriendModelList* list = Singleton<FriendModelList>::instance();
+        list->getFriendApplyInfo("0")->setIsSelect(1);
+        list->getFriendApplyInfo("2")->setIsSelect(1);
+        audit->checkAuditState();
+        const std::size_t sent = game.countOf(AuditListPanel::kAnswerType);
+        game.holdReplies(true);
+        audit->addButtonCallBack(); // two accepted
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AuditListPanel::kAnswerType) == sent + 1; }));
+        // The third is ticked while the answer is out.
+        list->getFriendApplyInfo("1")->setIsSelect(1);
+        audit->checkAuditState();
+        if (late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            // The desk takes answers again: all three refused, and the server turns that one down.
+            game.refuse(AuditListPanel::kAnswerType, R"({"-19003":"no"})");
+            audit->refuseButtonCallBack();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(AuditListPanel::kAnswerType) == sent + 2; }));
+        }
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return global()->getUnReadFriendNum() != 3; }));
+        settle();
+        EXPECT_EQ(global()->getUnReadFriendNum(), 1) << "the two answered leave one";
+        EXPECT_TRUE(toasted(added));
+        EXPECT_FALSE(toasted(refusedTip));
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+        ASSERT_TRUE(runningToasts().empty());
+    }
 }
 
 // --- finding friends ------------------------------------------------------------------------------
