@@ -30,6 +30,8 @@
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsChat_New.h"
 #include "friends/FriendsViewIds.h"
+#include "friends/InteractionCell.h"
+#include "friends/InteractionInsideCell.h"
 #include "friends/InteractionPanel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
@@ -659,6 +661,98 @@ TEST_F(FriendWindowsTest, TheInteractionListSetsTheAllButtons) {
     EXPECT_EQ(player->getActionPoint(), 15);
     // Only a training gift waits now, and training is full: claim-all off.
     EXPECT_FALSE(panel->getReceiveAllButton()->getEnabled());
+}
+
+// A row's give and claim land on the friend they were sent for: the row may show another friend by the
+// reply (a table reuses its rows) or be gone, and the reply may come after its time-out.
+TEST_F(FriendWindowsTest, AGiveAndAClaimLandOnTheFriendTheyWereFor) {
+    enum Move { kShowsAnother, kGone };
+    const struct {
+        const char* name;
+        bool give; // else the claim
+        Move move;
+        bool late;
+        bool refused;
+    } cases[] = {
+        {"give, the row shows another", true, kShowsAnother, false, false},
+        {"give, late", true, kShowsAnother, true, false},
+        {"give, the row gone", true, kGone, false, false},
+        {"give refused, late", true, kShowsAnother, true, true},
+        {"claim, the row shows another", false, kShowsAnother, false, false},
+        {"claim, late", false, kShowsAnother, true, false},
+        {"claim, the row gone", false, kGone, true, false},
+        {"claim refused, late", false, kShowsAnother, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int type = c.give ? InteractionInsideCell::kGiveType : InteractionInsideCell::kReceiveType;
+        if (c.refused)
+            game.refuse(type, R"({"-19014":"no"})");
+        else
+            game.loadFeatureReplies(std::string(VELMO_TEST_DATA));
+        panels()->open(ViewIds::kInteraction);
+        auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        ASSERT_EQ(panel->getRecordCount(), 3);
+        // The give is for Zhao Yun (nothing given yet), the claim for Zhang Fei's action points; the row
+        // shows the other one by the reply.
+        RefPtr<InteractionInfoModel> sentFor(panel->recordAt(c.give ? 2 : 0));
+        RefPtr<InteractionInfoModel> other(panel->recordAt(c.give ? 0 : 2));
+        RefPtr<InteractionInsideCell> entry;
+        if (c.move == kGone) {
+            entry = InteractionInsideCell::create(sentFor.get());
+            ASSERT_NE(entry, nullptr);
+            panel->addChild(entry.get());
+        } else {
+            TableViewCell* cell = panel->getTable()->cellAtIndex(c.give ? 1 : 0);
+            auto* row = cell ? dynamic_cast<InteractionCell*>(cell->getChildByTag(1)) : nullptr;
+            ASSERT_NE(row, nullptr);
+            entry = row->getLeft();
+        }
+        ASSERT_EQ(entry->getRecord(), sentFor.get());
+        player()->setActionPoint(10);
+        global()->setUnGetInteractionNum(5);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        if (c.give)
+            entry->toShowInteractionDlg();
+        else
+            entry->toClickReceiveBtn();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(type).back().paraNumber("FriendId"), sentFor->getFriendId());
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.move == kGone) {
+            entry->removeFromParentAndCleanup(true);
+            entry = nullptr;
+        } else {
+            entry->updataCell(other.get());
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        settle();
+        const bool landed = !c.refused;
+        if (c.give) {
+            EXPECT_EQ(sentFor->getGiveId(), landed ? 1 : 0);
+            EXPECT_EQ(other->getGiveId(), 0);
+            const std::string tip = panelText("givingTipOne", {sentFor->getFriendNickName(), "3"});
+            bool toasted = false;
+            for (CustomTip* t : runningToasts())
+                toasted |= t->getText() == tip;
+            EXPECT_EQ(toasted, landed) << "the toast names the friend given to";
+        } else {
+            EXPECT_EQ(player()->getActionPoint(), landed ? 13 : 10) << "Zhang Fei's gift is action points";
+            EXPECT_EQ(global()->getUnGetInteractionNum(), landed ? 4 : 5);
+        }
+        // A claim's reply rebuilds the list; a give leaves the row showing the friend it shows now.
+        if (entry && c.give) {
+            EXPECT_EQ(entry->getRecord(), other.get());
+        }
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+    }
 }
 
 TEST_F(FriendWindowsTest, ClaimingAllActionPointsAtTheTopOfIntHoldsThemThere) {
