@@ -110,6 +110,16 @@ protected:
         return list;
     }
     template <class T> T* shown(int viewId) { return dynamic_cast<T*>(panels()->getPanelById(viewId)); }
+    // The add-friend window, its candidates in.
+    AddFriendPanel* openAddFriend() {
+        panels()->open(ViewIds::kAddFriend);
+        auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+        EXPECT_NE(add, nullptr);
+        if (add) {
+            EXPECT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+        }
+        return add;
+    }
     RefPtr<Layer> friends;
 };
 
@@ -582,10 +592,8 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
 }
 
 TEST_F(FriendWindowsTest, AnAskTappedWhileAnotherIsOutGoesNowhereAndTheReplyTurnsOffTheAskersButton) {
-    panels()->open(ViewIds::kAddFriend);
-    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    AddFriendPanel* add = openAddFriend();
     ASSERT_NE(add, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
     RefPtr<AddFriendCell> row(AddFriendCell::create(add));
     ASSERT_NE(row, nullptr);
     row->setInfo(0);
@@ -601,6 +609,73 @@ TEST_F(FriendWindowsTest, AnAskTappedWhileAnotherIsOutGoesNowhereAndTheReplyTurn
     EXPECT_EQ(game.countOf(AddFriendPanel::kApplyType), 1u);
     EXPECT_FALSE(row->recordTwo()->button->getEnabled()) << "the one asked";
     EXPECT_TRUE(row->recordOne()->button->getEnabled()) << "the one tapped meanwhile";
+}
+
+// A candidate asked from a row is answered by the window on the nickname asked: the row may show other
+// candidates by the reply (a table reuses its rows) or be gone, and the reply may come after its time-out.
+TEST_F(FriendWindowsTest, ACandidateAskedFromARowIsMarkedWhateverTheRowShowsMeanwhile) {
+    enum Move { kShowsOthers, kGone };
+    const struct {
+        const char* name;
+        Move move;
+        bool late;
+        bool refused;
+    } cases[] = {
+        {"the row shows others", kShowsOthers, false, false},
+        {"the row shows others, late", kShowsOthers, true, false},
+        {"the row gone", kGone, false, false},
+        {"the row gone, late", kGone, true, false},
+        {"refused, late", kShowsOthers, true, true},
+    };
+    const std::string tip = texts()->getLanguageByKey("friendRequestTip", nullptr, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.accept(
+            AddFriendPanel::kCandidatesType,
+            R"({"RankList":[{"UserId":"95","NickName":"Wei Yan"},{"UserId":"96","NickName":"Jiang Wei"},)"
+            R"({"UserId":"97","NickName":"Ma Dai"},{"UserId":"98","NickName":"Guan Xing"}]})");
+        if (c.refused)
+            game.refuse(AddFriendPanel::kApplyType, R"({"-19010":"full"})");
+        else
+            game.accept(AddFriendPanel::kApplyType, "{}");
+        AddFriendPanel* add = openAddFriend();
+        ASSERT_NE(add, nullptr);
+        RefPtr<AddFriendCell> row(AddFriendCell::create(add));
+        ASSERT_NE(row, nullptr);
+        row->setInfo(0);
+        ASSERT_STREQ(row->recordTwo()->getName()->getString(), "Jiang Wei");
+        const std::size_t sent = game.countOf(AddFriendPanel::kApplyType);
+        game.holdReplies(true);
+        row->cellTwoButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AddFriendPanel::kApplyType) == sent + 1; }));
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.move == kGone) {
+            row = nullptr;
+        } else {
+            row->setInfo(1);
+            ASSERT_STREQ(row->recordTwo()->getName()->getString(), "Guan Xing");
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+        settle();
+        FriendModelList* list = Singleton<FriendModelList>::instance();
+        EXPECT_EQ(list->getByNmeInfo("Jiang Wei")->getIsSelect(), c.refused ? 0 : 1);
+        EXPECT_EQ(list->getByNmeInfo("Guan Xing")->getIsSelect(), 0);
+        bool toasted = false;
+        for (CustomTip* t : runningToasts())
+            toasted |= t->getText() == tip;
+        EXPECT_EQ(toasted, !c.refused);
+        if (row) {
+            EXPECT_TRUE(row->recordTwo()->button->getEnabled()) << "Guan Xing was not asked";
+            EXPECT_TRUE(row->recordOne()->button->getEnabled());
+            row->setInfo(0);
+            EXPECT_EQ(row->recordTwo()->button->getEnabled(), c.refused) << "Jiang Wei's button";
+        }
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+    }
 }
 
 TEST_F(FriendWindowsTest, AnAnswerTappedWhileTheListIsOutLeavesItsButtonOn) {
