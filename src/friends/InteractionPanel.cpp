@@ -160,8 +160,11 @@ void InteractionPanel::updataButtonState(Object* reply) {
 void InteractionPanel::showInteractionMsg() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(3), "GiveId");
+    // The count of friends not yet given to rides along: a row's give may land before a late reply.
     request(kGiveAllType, params, callfuncO_selector(InteractionPanel::onClickAllGive),
-            {.refused = callfuncO_selector(InteractionPanel::onAllGiveRefused), .textButton = m_pGiveAll});
+            {.refused = callfuncO_selector(InteractionPanel::onAllGiveRefused),
+             .textButton = m_pGiveAll,
+             .data = Integer::create(m_notGiven)});
 }
 
 void InteractionPanel::onAllGiveRefused(Object*) {
@@ -170,7 +173,8 @@ void InteractionPanel::onAllGiveRefused(Object*) {
 
 void InteractionPanel::onClickAllGive(Object* reply) {
     if (m_pGiveAll) m_pGiveAll->setEnabled(true);
-    toast("givingTipAll", {std::to_string(m_notGiven), std::to_string(global()->getFriendGivingAct())});
+    toast("givingTipAll",
+          {std::to_string(NetReply::dataInt(reply)), std::to_string(global()->getFriendGivingAct())});
     onServerDataCallBack(reply);
 }
 

@@ -830,6 +830,35 @@ TEST_F(FriendWindowsTest, AGiveAndAClaimLandOnTheFriendTheyWereFor) {
     }
 }
 
+// A give-all answered after its time-out names the friends it gave to as they stood when it was sent,
+// though a row's give landed meanwhile.
+TEST_F(FriendWindowsTest, ALateGiveAllNamesTheCountItWasSentFor) {
+    panels()->open(ViewIds::kInteraction);
+    auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    ASSERT_EQ(panel->getNotGivenCount(), 2);
+    game.holdReplies(true);
+    panel->showInteractionMsg();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InteractionPanel::kGiveAllType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    // Zhao Yun given to from his row, answered at once.
+    game.holdReplies(false);
+    TableViewCell* cell = panel->getTable()->cellAtIndex(1);
+    auto* row = cell ? dynamic_cast<InteractionCell*>(cell->getChildByTag(1)) : nullptr;
+    ASSERT_NE(row, nullptr);
+    row->getLeft()->toShowInteractionDlg();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getNotGivenCount() == 1; }));
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // The reply gives every friend a gift: the button goes off once it is in.
+    ASSERT_TRUE(pumpUntil([&] { return !panel->getGiveAllButton()->getEnabled(); }));
+    const std::string tip = panelText("givingTipAll", {"2", "3"});
+    bool toasted = false;
+    for (CustomTip* t : runningToasts())
+        toasted |= t->getText() == tip;
+    EXPECT_TRUE(toasted);
+}
+
 TEST_F(FriendWindowsTest, ClaimingAllActionPointsAtTheTopOfIntHoldsThemThere) {
     panels()->open(ViewIds::kInteraction);
     auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
