@@ -1,11 +1,13 @@
 #include "buildings/AchievementCell.h"
 
+#include "buildings/AchievementPanel.h"
 #include "buildings/model/AchievementModel.h"
 #include "buildings/model/AchievementModelList.h"
 #include "config/AchievementConfig.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -51,6 +53,7 @@ std::string AchievementCell::countText(int count) {
 bool AchievementCell::initView(BaseView* owner) {
     if (!CellView::init()) return false;
     m_pOwner = owner;
+    if (auto* panel = dynamic_cast<AchievementPanel*>(owner)) panel->addRow(this);
     m_pRoot = build({"AchievementCell",
                      "AchievementCell.ccbi",
                      {
@@ -160,12 +163,17 @@ void AchievementCell::setInfo(int row) {
 
 void AchievementCell::buttonCallBack() {
     if (!m_pButton || !m_pButton->isVisible() || m_bLatched || !m_pModel) return;
+    auto* panel = dynamic_cast<AchievementPanel*>(m_pOwner.get());
+    if (!panel) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_pModel->getAchieveType()), "AchieveType");
-    BaseView* owner = m_pOwner.get();
-    if (!owner ||
-        !owner->request(kClaimType, params, callfuncO_selector(AchievementCell::getRewaInfo),
-                        {.refused = callfuncO_selector(AchievementCell::onClaimRefused), .target = this}))
+    // The kind and its level's reward ride with the claim: the row may show another kind, or go, before
+    // the reply, which the panel takes.
+    Dictionary* claim = Dictionary::create();
+    claim->setObject(Integer::create(m_pModel->getAchieveType()), "AchieveType");
+    if (AchievementConfig* config = m_pModel->config()) claim->setObject(config, "Config");
+    if (!panel->request(kClaimType, params, callfuncO_selector(AchievementPanel::getRewaInfo),
+                        {.refused = callfuncO_selector(AchievementPanel::onClaimRefused), .data = claim}))
         return;
     m_bLatched = true;
     // The latch never outlives the request: a silent server lets the row be claimed again.
@@ -176,21 +184,12 @@ void AchievementCell::onLatchTimeout(float) {
     m_bLatched = false;
 }
 
-void AchievementCell::getRewaInfo(Object*) {
-    m_bLatched = false;
-    unschedule(schedule_selector(AchievementCell::onLatchTimeout));
-    // The reward of the level claimed, read before the list is asked again.
-    AchievementConfig* config = m_pModel ? m_pModel->config() : nullptr;
-    RefPtr<AchievementCell> hold(this);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATE_ACHIEVEMENT", nullptr);
-    if (config && config->getRewardType() == 1)
-        GameEventListener::shareGameEventListener()->dispatcherEvent(
-            "PLAYER_RESET_GOLD_EVENT",
-            Integer::create(ReplyNumber::add(player()->getGold(), config->getAchieveReward())));
-    toast("achievementTip");
+void AchievementCell::getRewaInfo(Object* reply) {
+    if (auto* panel = dynamic_cast<AchievementPanel*>(m_pOwner.get())) panel->getRewaInfo(reply);
 }
 
-void AchievementCell::onClaimRefused(Object*) {
+void AchievementCell::onClaimRefused(int kind) {
+    if (!m_pModel || m_pModel->getAchieveType() != kind) return;
     m_bLatched = false;
     unschedule(schedule_selector(AchievementCell::onLatchTimeout));
 }

@@ -4,9 +4,9 @@
 // "TenThousand"), the reward (gold icon and amount, tag 10), the finished stamp, or the glowing claim
 // button when the level is reached.
 //
-// A claim sends 15112 {"AchieveType"} once, through the achievements panel (the reply comes to the row): the
-// latch holds until the row is shown again, or clears on a refusal or the request's time-out. A flag-1 reply
-// asks the list again ("UPDATE_ACHIEVEMENT"), adds a gold reward to the player's gold and toasts
+// A claim sends 15112 {"AchieveType"} once, through the achievements panel (the reply comes to the panel):
+// the latch holds until the row is shown again, or clears on a refusal or the request's time-out. A flag-1
+// reply asks the list again ("UPDATE_ACHIEVEMENT"), adds a gold reward to the player's gold and toasts
 // "achievementTip"; a refusal toasts the server's text. A row without a configuration row shows nothing new.
 // Main thread only.
 #pragma once
@@ -35,8 +35,10 @@ public:
 
     void setInfo(int row);
     void buttonCallBack();
+    // The claim's reply, answered by the panel (AchievementPanel::getRewaInfo).
     void getRewaInfo(engine::Object* reply);
-    void onClaimRefused(engine::Object* reply);
+    // A claim of kind refused: a row showing that kind may be claimed again.
+    void onClaimRefused(int kind);
 
     // A count as the row writes it.
     static std::string countText(int count);

@@ -2,12 +2,17 @@
 
 #include "buildings/AchievementCell.h"
 #include "buildings/model/AchievementModelList.h"
+#include "config/AchievementConfig.h"
+#include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
+#include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -54,6 +59,33 @@ void AchievementPanel::getAchievementInfo(Object* reply) {
     const int rows = static_cast<int>(list->getAchievementListInfo()->count());
     reloadAreaList(m_pTable, m_pHolder, this, rows, kVisibleRows);
     m_pTable->offsetByIndex(list->getWardNo(), false);
+}
+
+void AchievementPanel::getRewaInfo(Object* reply) {
+    RefPtr<AchievementPanel> hold(this);
+    // The reward of the level claimed, as it was before the list is asked again.
+    auto* claim = NetReply::dataAs<Dictionary>(reply);
+    auto* config = claim ? dynamic_cast<AchievementConfig*>(claim->objectForKey("Config")) : nullptr;
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATE_ACHIEVEMENT", nullptr);
+    if (config && config->getRewardType() == 1)
+        GameEventListener::shareGameEventListener()->dispatcherEvent(
+            "PLAYER_RESET_GOLD_EVENT",
+            Integer::create(ReplyNumber::add(player()->getGold(), config->getAchieveReward())));
+    toast("achievementTip");
+}
+
+void AchievementPanel::onClaimRefused(Object* reply) {
+    const int kind = ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), "AchieveType");
+    std::vector<RefPtr<AchievementCell>> told;
+    for (const WeakPtr<AchievementCell>& row : m_rows)
+        if (AchievementCell* shown = row.get()) told.emplace_back(shown);
+    for (const RefPtr<AchievementCell>& row : told)
+        row->onClaimRefused(kind);
+}
+
+void AchievementPanel::addRow(AchievementCell* row) {
+    std::erase_if(m_rows, [](const WeakPtr<AchievementCell>& r) { return !r.get(); });
+    m_rows.emplace_back(row);
 }
 
 void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -23,6 +23,7 @@
 #include "engine/Sequence.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -312,8 +313,13 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
         m_matchNickName = user->valueForKey("NickName")->getString();
         m_matchUserIcon = ReplyNumber::intOf(user, "UserIcon");
     }
+    // The opponent rides with the confirmation: another push may name another while it is out.
+    engine::Dictionary* opponent = engine::Dictionary::create();
+    opponent->setObject(engine::Integer::create(m_matchUserLevel), "UserLevel");
+    opponent->setObject(engine::String::create(m_matchNickName), "NickName");
+    opponent->setObject(engine::Integer::create(m_matchUserIcon), "UserIcon");
     request(kMatchConfirmType, nullptr, callfuncO_selector(BuildLayerController::UpdatePvpCallBack),
-            {.alongside = true});
+            {.data = opponent, .alongside = true});
 }
 
 // The vassal relation's refresh joins with the vassal panels.

@@ -213,7 +213,7 @@ private:
     static const ViewRow* viewRow(int viewId);
     void runOperation(const OperationRow& row);
     // Opens viewId through the catalog when its row is panelClass (any row for null); logs otherwise.
-    bool openPanel(int viewId, const char* panelClass, int first, int second);
+    bool openPanel(int viewId, const char* panelClass, int first, int second, int operation = -1);
     int buildingTypeOf(engine::Dictionary* params) const;
     void openOperation(int operateType, int buildingId, int viewIndex, engine::SEL_CallFunc callback);
 

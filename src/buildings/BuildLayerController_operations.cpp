@@ -183,7 +183,8 @@ void BuildLayerController::runOperation(const OperationRow& row) {
         openPanel(row.viewId, row.panelClass, m_buildingId, 0);
 }
 
-bool BuildLayerController::openPanel(int viewId, const char* panelClass, int first, int second) {
+bool BuildLayerController::openPanel(int viewId, const char* panelClass, int first, int second,
+                                     int operation) {
     // A panel under a shared id has a row of its own, found by its class.
     const PanelEntry* entry = panelClass ? PanelCatalog::shared().find(viewId, panelClass) : nullptr;
     if (!entry) entry = PanelCatalog::shared().find(viewId);
@@ -196,7 +197,7 @@ bool BuildLayerController::openPanel(int viewId, const char* panelClass, int fir
         engine::log("BuildLayerController: view %d is %s, not %s", viewId, entry->name, panelClass);
         return false;
     }
-    PanelArgs args{m_operateType, first, second, m_pOpenData.get()};
+    PanelArgs args{operation >= 0 ? operation : m_operateType, first, second, m_pOpenData.get()};
     if (entry->sharesId) args.panel = entry->name;
     return panels()->open(viewId, args);
 }
@@ -278,11 +279,14 @@ void BuildLayerController::opAcademyList() {
 
 void BuildLayerController::opGeneralTraining() {
     if (!needsGeneral()) return;
-    // A refusal still opens the window, on the data held.
+    // A refusal still opens the window, on the data held. The operation rides along: another may run
+    // while the roster is out, and the window opens on the building and tab it was asked for.
     request(kGeneralsAndBagType, integers({{"GoodsType", 0}, {"GetGenerals", 1}}),
             callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
             {.refused = callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
              .quiet = true,
+             .data = integers(
+                 {{"operateType", m_operateType}, {"buildingId", m_buildingId}, {"viewindex", m_viewIndex}}),
              .alongside = true});
 }
 

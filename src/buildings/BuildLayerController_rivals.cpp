@@ -8,11 +8,17 @@
 #include "core/scenes/CloudScene.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
-void BuildLayerController::UpdatePvpCallBack(engine::Object*) {
-    // A refusal never gets here: the match state stays as it is.
-    ArenaMatch::confirmed(m_matchUserIcon, m_matchNickName, m_matchUserLevel);
+void BuildLayerController::UpdatePvpCallBack(engine::Object* reply) {
+    // A refusal never gets here: the match state stays as it is. The opponent confirmed is the one its
+    // push named.
+    auto* opponent = NetReply::dataAs<engine::Dictionary>(reply);
+    ArenaMatch::confirmed(ReplyNumber::intOf(opponent, "UserIcon"),
+                          opponent ? opponent->valueForKey("NickName")->getString() : std::string(),
+                          ReplyNumber::intOf(opponent, "UserLevel"));
     global()->setMatchState(0);
 }
 

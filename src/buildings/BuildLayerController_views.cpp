@@ -198,8 +198,13 @@ void BuildLayerController::toOpenJubao(engine::Object* userId) {
 void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
     // An accepted reply is the whole bag and roster; a refusal still opens the window, on the data held.
     storeGeneralsAndBag(reply);
-    const int tab = m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0;
-    if (!openPanel(ViewIds::kGeneralTrain, nullptr, m_buildingId, tab)) return;
+    // The operation it was asked for, whatever ran since.
+    auto* asked = NetReply::dataAs<engine::Dictionary>(reply);
+    const int viewIndex = ReplyNumber::intOf(asked, "viewindex");
+    const int tab = viewIndex >= 2 ? clampTab(viewIndex - 1, kTrainingPages) : 0;
+    if (!openPanel(ViewIds::kGeneralTrain, nullptr, ReplyNumber::intOf(asked, "buildingId"), tab,
+                   ReplyNumber::intOf(asked, "operateType")))
+        return;
     // The training window's own road starts on its first tab.
     if (auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kGeneralTrain)); window && tab > 0)
         window->switchTo(tab);

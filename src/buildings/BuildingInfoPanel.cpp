@@ -250,12 +250,15 @@ void BuildingInfoPanel::toClick(Object* soldierType) {
 void BuildingInfoPanel::OkButtonCallBack() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_hurtType), "SoldierType");
+    // The soldier type rides along: another row may be touched while the dismissal is out.
     request(kHurtType, params, callfuncO_selector(BuildingInfoPanel::HurtInfoCallBack),
-            {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused), .quiet = true});
+            {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused),
+             .quiet = true,
+             .data = Integer::create(m_hurtType)});
 }
 
-void BuildingInfoPanel::HurtInfoCallBack(Object*) {
-    Singleton<BarracksController>::instance()->delSoldierByType(m_hurtType);
+void BuildingInfoPanel::HurtInfoCallBack(Object* reply) {
+    Singleton<BarracksController>::instance()->delSoldierByType(NetReply::dataInt(reply));
 }
 
 void BuildingInfoPanel::onHurtRefused(Object* reply) {

@@ -105,7 +105,8 @@ void TrainingPanel::trainGeneral() {
                       {"GeneralId", static_cast<int>(m_generalId)},
                       {"PractiseTime", m_practiseTime},
                       {"Flag", 1}}),
-            callfuncO_selector(TrainingPanel::practiseGeneral));
+            callfuncO_selector(TrainingPanel::practiseGeneral),
+            {.data = Integer::create(static_cast<int>(m_generalId))});
 }
 
 void TrainingPanel::practiseGeneral(Object* reply) {
@@ -129,16 +130,18 @@ void TrainingPanel::practiseGeneral(Object* reply) {
     showView();
     Global* global = ::global();
     global->setFreeTrainNum(std::max(0, global->getFreeTrainNum() - 1));
-    GeneralModel* selected = selectedModel();
-    if (entry && selected &&
+    // The general the training was for, wherever the selection moved meanwhile.
+    GeneralModel* trained = getModelByGeneralId(NetReply::dataInt(reply));
+    if (entry && trained &&
         ReplyNumber::intOf(entry, "ExpValue") >=
-            Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel()))
+            Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(trained->getGeneralLevel()))
         toast("GetExpNeedAdvance1");
 }
 
 void TrainingPanel::cancelGeneralTrain() {
     request(kCancelType, paramsOf({{"GeneralId", static_cast<int>(m_generalId)}, {"Flag", 1}}),
-            callfuncO_selector(TrainingPanel::cancelTrain));
+            callfuncO_selector(TrainingPanel::cancelTrain),
+            {.data = Integer::create(static_cast<int>(m_generalId))});
 }
 
 void TrainingPanel::cancelTrain(Object* reply) {
@@ -148,7 +151,7 @@ void TrainingPanel::cancelTrain(Object* reply) {
         dispatchValue("PLAYER_RESET_COPPER_EVENT",
                       ReplyNumber::add(player->getCopper(),
                                        ReplyNumber::intOf(body, "GainValue", ReplyNumber::kCount)));
-    if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
+    if (GeneralModel* general = getModelByGeneralId(NetReply::dataInt(reply))) general->setTrainingState(0);
     m_trainingCount = std::max(0, m_trainingCount - 1);
     // The queue is free again only now that the server has agreed.
     Global* global = ::global();

@@ -55,6 +55,7 @@ AddFriendCell::~AddFriendCell() {
 bool AddFriendCell::initView(BaseView* owner) {
     if (!CellView::init()) return false;
     m_pOwner = owner;
+    if (auto* window = dynamic_cast<AddFriendPanel*>(owner)) window->addRow(this);
     m_pOne = new Cell();
     m_pTwo = new Cell();
     PanelLayout layout{"AddFriendCell",
@@ -140,18 +141,18 @@ void AddFriendCell::ask(Cell* record) {
     Dictionary* params = Dictionary::create();
     const std::string name = record->getName()->getString();
     params->setObject(String::create(name), "NickName");
-    // The reply turns off the button of the row that asked, not of one tapped while it was out.
-    if (BaseView* owner = m_pOwner.get())
-        if (owner->request(AddFriendPanel::kApplyType, params,
-                           callfuncO_selector(AddFriendCell::getApplyFrinedResult),
-                           {.data = String::create(name), .target = this}))
+    // The window answers, on the nickname asked: this row may show others, or be gone, by then.
+    if (auto* window = dynamic_cast<AddFriendPanel*>(m_pOwner.get()))
+        if (window->request(AddFriendPanel::kApplyType, params,
+                            callfuncO_selector(AddFriendPanel::onCandidateAsked),
+                            {.data = String::create(name)}))
             m_pPressed = record;
 }
 
 void AddFriendCell::getApplyFrinedResult(Object* reply) {
+    // The half showing the candidate asked, if this row shows him now.
     const std::string name = NetReply::dataText(reply);
-    if (m_pPressed && m_pPressed->button) m_pPressed->button->setEnabled(false);
-    if (FriendModel* candidate = Singleton<FriendModelList>::instance()->getByNmeInfo(name))
-        candidate->setIsSelect(1);
-    toast("friendRequestTip");
+    for (Cell* half : {m_pOne, m_pTwo})
+        if (half && half->button && half->getName() && name == half->getName()->getString())
+            half->button->setEnabled(false);
 }

@@ -1,8 +1,9 @@
 // AddFriendCell: a row of two candidates of the add-friend window ("AddFriendCell": halves tag 1 and 2,
 // each with portrait 1, name 2, level 3, the add button's place 4 and the power 5; tag 3 the portrait
-// frame). Each half's add button asks that candidate (19010 {"NickName"}, sent by the add-friend window,
-// its reply to the row); an accepted request disables the button and marks the candidate, so the button
-// stays off when the row is shown again. A half without a candidate is hidden. Main thread only.
+// frame). Each half's add button asks that candidate (19010 {"NickName"}, sent and answered by the
+// add-friend window with the nickname as the request's data); an accepted request marks the candidate
+// and disables the button of the half showing him in each row, so the button stays off when the row is
+// shown again. A half without a candidate is hidden. Main thread only.
 #pragma once
 
 #include "engine/LabelBMFont.h"
@@ -43,6 +44,7 @@ public:
     void setInfo(int row);
     void cellOneButton();
     void cellTwoButton();
+    // An accepted request of the nickname the reply carries: the half showing him turns its button off.
     void getApplyFrinedResult(engine::Object* reply);
 
     // The halves and the portrait frame, each held counted.

@@ -1,6 +1,7 @@
 #include "friends/AddFriendPanel.h"
 
 #include "core/base/GameEventListener.h"
+#include "core/model/FriendModel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
@@ -98,6 +99,24 @@ void AddFriendPanel::buttonCallBack() {
 
 void AddFriendPanel::getApplyFrinedResult(Object*) {
     toast("friendRequestTip");
+}
+
+void AddFriendPanel::onCandidateAsked(Object* reply) {
+    RefPtr<AddFriendPanel> hold(this);
+    if (FriendModel* candidate =
+            Singleton<FriendModelList>::instance()->getByNmeInfo(NetReply::dataText(reply)))
+        candidate->setIsSelect(1);
+    std::vector<RefPtr<AddFriendCell>> rows;
+    for (const WeakPtr<AddFriendCell>& row : m_rows)
+        if (AddFriendCell* shown = row.get()) rows.emplace_back(shown);
+    for (const RefPtr<AddFriendCell>& row : rows)
+        row->getApplyFrinedResult(reply);
+    toast("friendRequestTip");
+}
+
+void AddFriendPanel::addRow(AddFriendCell* row) {
+    std::erase_if(m_rows, [](const WeakPtr<AddFriendCell>& r) { return !r.get(); });
+    m_rows.emplace_back(row);
 }
 
 void AddFriendPanel::callBackFun() {

@@ -2,13 +2,16 @@
 // exact nickname or by picking one of the candidates the server offers (19005), two to a row
 // (AddFriendCell). Both send 19010 {"NickName"}; the answer is a toast ("friendRequestTip" or the
 // server's message). An empty name shows "inputNameTip" and sends nothing; the entry takes at most 12
-// characters on the text keyboard. More than 3 rows scroll. Going back reopens the friend list.
-// Main thread only.
+// characters on the text keyboard. More than 3 rows scroll. Going back reopens the friend list. A
+// candidate asked from a row is answered here (onCandidateAsked), on the nickname the request carried: a
+// row shown anew or gone meanwhile loses no answer. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
+
+#include <vector>
 
 class AddFriendCell;
 class XButton;
@@ -28,6 +31,11 @@ public:
     void buttonCallBack();
     void getApplyFrinedResult(engine::Object* reply);
     void GetUserByRank(engine::Object* reply);
+    // A row's request of a candidate (19010, the nickname as its data): accepted, the candidate is
+    // marked, every row made for this window turns off the button of the half showing him
+    // (AddFriendCell::getApplyFrinedResult) and "friendRequestTip" is toasted.
+    void onCandidateAsked(engine::Object* reply);
+    void addRow(AddFriendCell* row);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void callBackFun();
 
@@ -51,4 +59,5 @@ private:
     engine::RefPtr<engine::Node> m_pLocate;
     engine::RefPtr<engine::Node> m_pTableLayer;
     engine::RefPtr<engine::Node> m_pTextBox;
+    std::vector<engine::WeakPtr<AddFriendCell>> m_rows;
 };

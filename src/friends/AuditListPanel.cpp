@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/model/FriendModel.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -13,6 +14,7 @@
 #include "friends/model/FriendModelList.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -188,9 +190,14 @@ void AuditListPanel::answer(int kind, XButton* pressed) {
     Dictionary* params = Dictionary::create();
     params->setObject(getAllSelectApply(), "FriendUserIds");
     params->setObject(Integer::create(kind), "HandleType");
+    // The kind and how many it answers ride with it: the ticks may move, and after its time-out
+    // another answer may go, before its reply comes.
+    Dictionary* answered = Dictionary::create();
+    answered->setObject(Integer::create(kind), "HandleType");
+    answered->setObject(Integer::create(AuditListCell::getSelectCount()), "Count");
     // An answer that did not go changes nothing: the button stays on, the kind under way stays.
     if (!request(kAnswerType, params, callfuncO_selector(AuditListPanel::getApplyResult),
-                 {.refused = callfuncO_selector(AuditListPanel::getApplyResult)}))
+                 {.refused = callfuncO_selector(AuditListPanel::getApplyResult), .data = answered}))
         return;
     if (pressed) pressed->setEnabled(false);
     m_answerKind = kind;
@@ -207,9 +214,10 @@ void AuditListPanel::refuseButtonCallBack() {
 void AuditListPanel::getApplyResult(Object* reply) {
     RefPtr<AuditListPanel> hold(this);
     if (NetReply::succeeded(reply)) {
-        toast(m_answerKind == 1 ? "friendAddSuccessTip" : "friendRefuseTip");
+        auto* answered = NetReply::dataAs<Dictionary>(reply);
+        toast(ReplyNumber::intOf(answered, "HandleType") == 1 ? "friendAddSuccessTip" : "friendRefuseTip");
         Global* global = ::global();
-        const int left = remainingUnread(global->getUnReadFriendNum(), AuditListCell::getSelectCount());
+        const int left = remainingUnread(global->getUnReadFriendNum(), ReplyNumber::intOf(answered, "Count"));
         global->setUnReadFriendNum(left);
         global->setUnRFriendNum(left);
         refresh();

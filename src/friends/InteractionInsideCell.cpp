@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/InteractionPanel.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -123,40 +124,65 @@ void InteractionInsideCell::updataCell(InteractionInfoModel* record) {
     initButtonAndLabel(record);
 }
 
+namespace {
+// The friend's record (and what else travels) as the data of a row's request.
+Dictionary* recordData(InteractionInfoModel* record) {
+    Dictionary* data = Dictionary::create();
+    if (record) data->setObject(record, "Record");
+    return data;
+}
+} // namespace
+
+InteractionInfoModel* InteractionInsideCell::recordOf(Object* reply) {
+    auto* data = NetReply::dataAs<Dictionary>(reply);
+    return data ? dynamic_cast<InteractionInfoModel*>(data->objectForKey("Record")) : nullptr;
+}
+
 void InteractionInsideCell::toShowInteractionDlg() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(1), "GiveId");
     params->setObject(Integer::create(m_friendId), "FriendId");
+    Dictionary* data = recordData(m_pRecord.get());
+    data->setObject(Integer::create(1), "GiveId");
     // The desk keeps the button off while the gift is out; one that did not go leaves it on.
-    m_pDesk->request(kGiveType, params, callfuncO_selector(InteractionInsideCell::onClickGiveBtn),
-                     {.textButton = m_pGive, .data = Integer::create(1)});
+    if (InteractionPanel* window = InteractionPanel::opened())
+        window->request(kGiveType, params, callfuncO_selector(InteractionPanel::onGiveBack),
+                        {.textButton = m_pGive, .data = data});
+    else
+        m_pDesk->request(kGiveType, params, callfuncO_selector(InteractionInsideCell::onClickGiveBtn),
+                         {.textButton = m_pGive, .data = data});
+}
+
+void InteractionInsideCell::given(Object* reply) {
+    InteractionInfoModel* record = recordOf(reply);
+    panelToast("givingTipOne", {record ? record->getFriendNickName() : std::string(), amount()});
+    if (record) record->setGiveId(ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), "GiveId"));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", nullptr);
 }
 
 void InteractionInsideCell::onClickGiveBtn(Object* reply) {
     if (m_pGive) m_pGive->setEnabled(true);
     RefPtr<InteractionInsideCell> hold(this);
-    const std::string name = m_pName ? m_pName->getString() : std::string();
-    panelToast("givingTipOne", {name, amount()});
-    if (m_pRecord && NetReply::data(reply)) m_pRecord->setGiveId(NetReply::dataInt(reply));
+    given(reply);
     initButtonAndLabel(m_pRecord.get());
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", nullptr);
 }
 
 void InteractionInsideCell::toClickReceiveBtn() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_friendId), "FriendId");
-    m_pDesk->request(kReceiveType, params, callfuncO_selector(InteractionInsideCell::onClickReceiveBtn),
-                     {.textButton = m_pReceive});
+    if (InteractionPanel* window = InteractionPanel::opened())
+        window->request(kReceiveType, params, callfuncO_selector(InteractionPanel::onReceiveBack),
+                        {.textButton = m_pReceive, .data = recordData(m_pRecord.get())});
+    else
+        m_pDesk->request(kReceiveType, params, callfuncO_selector(InteractionInsideCell::onClickReceiveBtn),
+                         {.textButton = m_pReceive, .data = recordData(m_pRecord.get())});
 }
 
-void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
-    if (m_pReceive) m_pReceive->setEnabled(true);
-    RefPtr<InteractionInsideCell> hold(this);
+void InteractionInsideCell::received(Object* reply) {
     RefPtr<Object> keep(reply);
-    if (m_pRecord) {
-        m_pRecord->setIsReceive(true);
-        initButtonAndLabel(m_pRecord.get());
-        if (m_pRecord->getReceiveId() == 1) {
+    if (InteractionInfoModel* record = recordOf(reply)) {
+        record->setIsReceive(true);
+        if (record->getReceiveId() == 1) {
             PlayerInfo* player = ::player();
             player->setActionPoint(
                 ReplyNumber::add(player->getActionPoint(), global()->getFriendGivingAct()));
@@ -166,4 +192,12 @@ void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
     global->setUnGetInteractionNum(ReplyNumber::subtract(global->getUnGetInteractionNum(), 1));
     panelToast("interactionAct", {amount()});
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", reply);
+}
+
+void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
+    if (m_pReceive) m_pReceive->setEnabled(true);
+    RefPtr<InteractionInsideCell> hold(this);
+    RefPtr<Object> keep(reply);
+    received(reply);
+    initButtonAndLabel(m_pRecord.get());
 }

@@ -5,7 +5,10 @@
 // - a gift of a full kind: the same text greyed, the give button while nothing was given;
 // - nothing to claim: "notGiveLabel" and the give button, or "givedLabel" once given.
 // An accepted give or claim announces "UPDATA_INTERACTION_BUTTON" (a claim with its reply); a claim of
-// action points adds them to the player. Its going drops its pending replies. Main thread only.
+// action points adds them to the player. Each acts on the friend's record it was sent with (the request's
+// data: "Record", and "GiveId" for a give). In an open interactions window the entry asks through the
+// window, which answers (the entry may show another friend or be gone by then); an entry outside one asks
+// through its own desk, and its going drops its pending replies. Main thread only.
 #pragma once
 
 #include "engine/Node.h"
@@ -33,6 +36,10 @@ public:
     void onClickReceiveBtn(engine::Object* reply);
     void toShowInteractionDlg();
     void onClickGiveBtn(engine::Object* reply);
+    // What an accepted give or claim does to the friend it was sent for, wherever it is answered.
+    static InteractionInfoModel* recordOf(engine::Object* reply);
+    static void given(engine::Object* reply);
+    static void received(engine::Object* reply);
 
     XButton* getGiveButton() const { return m_pGive; }
     engine::LabelTTF* getStatusLabel() const { return m_pStatus; }

@@ -7,7 +7,9 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/InteractionCell.h"
+#include "friends/InteractionInsideCell.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
@@ -158,8 +160,11 @@ void InteractionPanel::updataButtonState(Object* reply) {
 void InteractionPanel::showInteractionMsg() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(3), "GiveId");
+    // The count of friends not yet given to rides along: a row's give may land before a late reply.
     request(kGiveAllType, params, callfuncO_selector(InteractionPanel::onClickAllGive),
-            {.refused = callfuncO_selector(InteractionPanel::onAllGiveRefused), .textButton = m_pGiveAll});
+            {.refused = callfuncO_selector(InteractionPanel::onAllGiveRefused),
+             .textButton = m_pGiveAll,
+             .data = Integer::create(m_notGiven)});
 }
 
 void InteractionPanel::onAllGiveRefused(Object*) {
@@ -168,7 +173,8 @@ void InteractionPanel::onAllGiveRefused(Object*) {
 
 void InteractionPanel::onClickAllGive(Object* reply) {
     if (m_pGiveAll) m_pGiveAll->setEnabled(true);
-    toast("givingTipAll", {std::to_string(m_notGiven), std::to_string(global()->getFriendGivingAct())});
+    toast("givingTipAll",
+          {std::to_string(NetReply::dataInt(reply)), std::to_string(global()->getFriendGivingAct())});
     onServerDataCallBack(reply);
 }
 
@@ -195,6 +201,32 @@ void InteractionPanel::onClickAllReceive(Object* reply) {
               kReceiveAllFade);
     PlayerInfo* player = ::player();
     player->setActionPoint(ReplyNumber::add(player->getActionPoint(), p));
+}
+
+InteractionPanel* InteractionPanel::opened() {
+    return dynamic_cast<InteractionPanel*>(panels()->getPanelById(ViewIds::kInteraction));
+}
+
+void InteractionPanel::showRecord(InteractionInfoModel* record) {
+    if (!m_pTable || !record) return;
+    for (int i = 0; i < m_pTable->getRowNumber(); ++i) {
+        TableViewCell* cell = m_pTable->cellAtIndex(static_cast<unsigned int>(i));
+        auto* row = cell ? dynamic_cast<InteractionCell*>(cell->getChildByTag(kRowTag)) : nullptr;
+        if (!row) continue;
+        for (InteractionInsideCell* entry : {row->getLeft(), row->getRight()})
+            if (entry && entry->getRecord() == record) entry->initButtonAndLabel(record);
+    }
+}
+
+void InteractionPanel::onGiveBack(Object* reply) {
+    RefPtr<InteractionPanel> hold(this);
+    InteractionInsideCell::given(reply);
+    showRecord(InteractionInsideCell::recordOf(reply));
+}
+
+void InteractionPanel::onReceiveBack(Object* reply) {
+    RefPtr<InteractionPanel> hold(this);
+    InteractionInsideCell::received(reply);
 }
 
 void InteractionPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -7,6 +7,9 @@
 //   not full. A refused list empties it and shows the server's message; the buttons keep their state.
 // - A claim-all's "RecvInfo" ("RecvPoint", "RecvTrain", "RecvStr") is shown, and its action points are
 //   added to the player.
+// - A row's give and claim go through the open window with the friend's record as their data, and are
+//   answered here (onGiveBack, onReceiveBack), on that friend, whatever the rows show by then or if the
+//   row has gone.
 // Main thread only.
 #pragma once
 
@@ -35,6 +38,11 @@ public:
     void toClickAllReceive();
     void onClickAllReceive(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    // The interactions window open now, if any: the owner of its rows' requests.
+    static InteractionPanel* opened();
+    // A row's give (19014) and claim (19015) answered, on the friend they were sent for.
+    void onGiveBack(engine::Object* reply);
+    void onReceiveBack(engine::Object* reply);
 
     int getRecordCount() const { return m_pList ? static_cast<int>(m_pList->count()) : 0; }
     InteractionInfoModel* recordAt(int index) const;
@@ -45,6 +53,8 @@ public:
 
 private:
     void countButtons();
+    // The rows shown for record take its state again.
+    void showRecord(InteractionInfoModel* record);
     void onAllGiveRefused(engine::Object* reply);
     void onAllReceiveRefused(engine::Object* reply);
 

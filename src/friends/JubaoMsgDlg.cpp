@@ -116,7 +116,12 @@ void JubaoMsgDlg::toTouchReSelect() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(2), "OpType");
     params->setObject(Integer::create(m_pSlot->getCollectId()), "CollectId");
-    request(kDrawType, params, callfuncO_selector(JubaoMsgDlg::onReSelectJubao), {.textButton = m_pReSelect});
+    // The redraw's reply goes on to the gathering panel as a draw's does, carrying this slot the same way.
+    Dictionary* slot = Dictionary::create();
+    slot->setObject(Integer::create(player()->getID()), "UserId");
+    slot->setObject(Integer::create(m_pSlot->getCollectId()), "CollectId");
+    request(kDrawType, params, callfuncO_selector(JubaoMsgDlg::onReSelectJubao),
+            {.textButton = m_pReSelect, .data = slot});
 }
 
 void JubaoMsgDlg::onReSelectJubao(Object* reply) {

@@ -145,8 +145,27 @@ JubaoModel* JubaoPanel::selectedSlot() const {
     return m_pCurFriend ? m_pCurFriend->slotById(m_selectIndex + 1) : nullptr;
 }
 
-void JubaoPanel::requestWithShield(int type, Dictionary* params, SEL_CallFuncO handler) {
-    request(type, params, handler, {.shield = m_pShield});
+Dictionary* JubaoPanel::slotRecord() const {
+    Dictionary* record = Dictionary::create();
+    record->setObject(Integer::create(m_targetId), "UserId");
+    record->setObject(Integer::create(m_selectIndex + 1), "CollectId");
+    return record;
+}
+
+JubaoModel* JubaoPanel::slotOf(Object* reply) const {
+    auto* record = NetReply::dataAs<Dictionary>(reply);
+    if (!record) return nullptr;
+    const int owner = ReplyNumber::intOf(record, "UserId");
+    const int collectId = ReplyNumber::intOf(record, "CollectId");
+    if (m_pCurFriend && m_pCurFriend->getUserId() == owner) return m_pCurFriend->slotById(collectId);
+    for (Object* o : *m_pFriendArray)
+        if (auto* f = dynamic_cast<JubaoFriendModel*>(o); f && f->getUserId() == owner)
+            return f->slotById(collectId);
+    return nullptr;
+}
+
+void JubaoPanel::requestWithShield(int type, Dictionary* params, SEL_CallFuncO handler, Object* slot) {
+    request(type, params, handler, {.shield = m_pShield, .data = slot});
 }
 
 void JubaoPanel::getServerData() {
@@ -296,7 +315,7 @@ void JubaoPanel::toTouchBtn() {
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(m_selectIndex + 1), "CollectId");
         params->setObject(Integer::create(1), "OpType");
-        requestWithShield(kDrawType, params, callfuncO_selector(JubaoPanel::onJubao));
+        requestWithShield(kDrawType, params, callfuncO_selector(JubaoPanel::onJubao), slotRecord());
         return;
     }
     case kCollect:
@@ -306,7 +325,8 @@ void JubaoPanel::toTouchBtn() {
         if (m_btnType == kSteal) params->setObject(Integer::create(m_targetId), "FriendId");
         requestWithShield(m_btnType == kSteal ? kStealType : kCollectType, params,
                           m_btnType == kSteal ? callfuncO_selector(JubaoPanel::onStealTreasure)
-                                              : callfuncO_selector(JubaoPanel::onCollectTreasure));
+                                              : callfuncO_selector(JubaoPanel::onCollectTreasure),
+                          slotRecord());
         return;
     }
     case kOpenSlot: {
@@ -340,14 +360,17 @@ void JubaoPanel::toTouchBtn() {
 void JubaoPanel::onJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    if (JubaoModel* slot = selectedSlot()) {
+    // The slot drawn for (a redraw's reply carries its dialog's slot the same way).
+    JubaoModel* slot = slotOf(reply);
+    const int collectId = ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), "CollectId");
+    if (slot) {
         slot->setType(ReplyNumber::intOf(body, "RewardType"));
         slot->setGoodsId(ReplyNumber::intOf(body, "GoodsId"));
         slot->setCD(ReplyNumber::intOf(body, "NeedTime"));
         slot->setGoodsSum(ReplyNumber::intOf(body, "GoodsNum"));
         slot->setIsProtecting(false);
         slot->setCanSteal(false);
-        slot->setCollectId(m_selectIndex + 1);
+        slot->setCollectId(collectId);
         slot->setOpenFlag(true);
         slot->setSelected(true);
         slot->setReady(false);
@@ -357,7 +380,7 @@ void JubaoPanel::onJubao(Object* reply) {
         showMsgDlg(slot);
     }
     Dictionary* drawn = Dictionary::create();
-    drawn->setObject(String::create(std::to_string(m_selectIndex + 1)), "CollectId");
+    drawn->setObject(String::create(std::to_string(collectId)), "CollectId");
     drawn->setObject(String::create(std::to_string(ReplyNumber::intOf(body, "RewardType"))), "RewardType");
     drawn->setObject(String::create(std::to_string(ReplyNumber::intOf(body, "GoodsId"))), "GoodsId");
     dispatch("STOP_JUBAO_MOIVE", drawn);
@@ -404,7 +427,7 @@ void JubaoPanel::onCollectTreasure(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     applyReward(body, "collectAcquire");
-    if (JubaoModel* slot = selectedSlot()) slot->clearTreasure();
+    if (JubaoModel* slot = slotOf(reply)) slot->clearTreasure();
     Singleton<BuildListModel>::instance()->setJubaoTime(0);
     reportEndTime();
     refreshAllData(reply);
@@ -420,7 +443,7 @@ void JubaoPanel::onStealTreasure(Object* reply) {
     applyReward(body, "stealJubaoAcquire");
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
-    if (JubaoModel* slot = selectedSlot()) slot->setCanSteal(false);
+    if (JubaoModel* slot = slotOf(reply)) slot->setCanSteal(false);
     if (m_pFriendList) m_pFriendList->refreshData(m_pFriendArray.get());
     reselect();
 }
@@ -430,7 +453,8 @@ int JubaoPanel::getOpenCollectIndex() const {
 }
 
 void JubaoPanel::toOpenCollect() {
-    requestWithShield(kOpenType, Dictionary::create(), callfuncO_selector(JubaoPanel::onOpenCollect));
+    requestWithShield(kOpenType, Dictionary::create(), callfuncO_selector(JubaoPanel::onOpenCollect),
+                      Integer::create(m_targetId));
 }
 
 void JubaoPanel::onOpenCollect(Object* reply) {
@@ -439,19 +463,28 @@ void JubaoPanel::onOpenCollect(Object* reply) {
     player()->setGoldSub(ReplyNumber::intOf(body, "Pay"));
     m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
     const int opened = ReplyNumber::intOf(body, "CollectId");
-    if (Array* slots = viewedSlots())
+    // The slots of the player the opening was for; its row is selected while that player is viewed.
+    const int owner = NetReply::dataInt(reply);
+    JubaoFriendModel* slotsOwner = nullptr;
+    for (Object* o : *m_pFriendArray)
+        if (auto* f = dynamic_cast<JubaoFriendModel*>(o); f && f->getUserId() == owner) slotsOwner = f;
+    if (m_pCurFriend && m_pCurFriend->getUserId() == owner) slotsOwner = m_pCurFriend.get();
+    if (Array* slots = slotsOwner ? slotsOwner->getCollectInfo() : nullptr)
         for (Object* o : *slots)
             if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCollectId() == opened)
                 s->setOpenFlag(true);
     dispatch("JUBAO_UPDATE");
     showJubaoInfo();
-    TableListCellWithSelected(nullptr, ReplyNumber::subtract(opened, 1));
+    if (m_targetId == owner)
+        TableListCellWithSelected(nullptr, ReplyNumber::subtract(opened, 1));
+    else
+        reselect();
 }
 
 void JubaoPanel::toSureProtecting() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_selectIndex + 1), "CollectId");
-    requestWithShield(kProtectType, params, callfuncO_selector(JubaoPanel::onProtectingJubao));
+    requestWithShield(kProtectType, params, callfuncO_selector(JubaoPanel::onProtectingJubao), slotRecord());
 }
 
 void JubaoPanel::onProtectingJubao(Object* reply) {
@@ -460,7 +493,7 @@ void JubaoPanel::onProtectingJubao(Object* reply) {
     const int pay =
         body->objectForKey("Pay") ? ReplyNumber::intOf(body, "Pay") : global()->getGoldPrice(kProtectPrice);
     player()->setGoldSub(pay);
-    if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);
+    if (JubaoModel* slot = slotOf(reply)) slot->setIsProtecting(true);
     dispatch("JUBAO_UPDATE");
     reselect();
 }

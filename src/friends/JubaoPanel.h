@@ -87,6 +87,10 @@ public:
     engine::Array* getFriends() const { return m_pFriendArray.get(); }
     JubaoFriendModel* getViewed() const { return m_pCurFriend.get(); }
     JubaoModel* selectedSlot() const;
+    // The selected slot as a request carries it: its owner ("UserId") and number ("CollectId").
+    engine::Dictionary* slotRecord() const;
+    // The slot a reply's request was for, as the records stand now (null when it is no longer there).
+    JubaoModel* slotOf(engine::Object* reply) const;
     JubaoFriendList* getFriendList() const { return m_pFriendList; }
     JubaoMsgDlg* getMsgDlg() const { return m_pMsgDlg.get(); }
     engine::Array* getCells() const { return m_pCellArray.get(); }
@@ -99,7 +103,10 @@ private:
     void stopCountdown();
     void reportEndTime();
     void applyReward(engine::Dictionary* body, const char* tipKey);
-    void requestWithShield(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
+    // The slot an action is for rides with it (see slotRecord), so the reply finds that slot whatever is
+    // viewed or selected when it comes.
+    void requestWithShield(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                           engine::Object* slot);
 
     int m_targetId = 0;
     int m_btnType = kNone;

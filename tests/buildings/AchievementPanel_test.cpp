@@ -137,6 +137,61 @@ TEST_F(AchievementPanelTest, AClaimSendsOnceAndAGoldRewardIsAddedOnlyWhenAccepte
     EXPECT_EQ(runningToasts().back()->getText(), panelText("achievementTip"));
 }
 
+// A claim is answered on the kind and level it was sent for, by the panel: the row that asked may show
+// another kind meanwhile (a table reuses its rows), or go, and the answer may come after its time-out.
+TEST_F(AchievementPanelTest, AClaimIsAnsweredOnTheKindItWasSentForWhateverItsRowShowsMeanwhile) {
+    // Row 0: kind 5 level 1, 50 gold; row 1: kind 1 level 3, a reward of another kind (no gold here).
+    const std::string list = achieves({row(0, 5, 100000, 1), row(0, 1, 30, 3)});
+    const struct {
+        const char* name;
+        int claimed, shownAfter; // rows; -1: the row goes
+        bool late;
+        int gold;
+    } cases[] = {
+        {"gold claimed, the row shows the other kind", 0, 1, false, 1050},
+        {"gold claimed, answered late", 0, 1, true, 1050},
+        {"the other kind claimed, the row shows the gold", 1, 0, false, 1000},
+        {"the other kind claimed, answered late", 1, 0, true, 1000},
+        {"gold claimed, the row gone", 0, -1, false, 1050},
+        {"gold claimed, the row gone, answered late", 0, -1, true, 1050},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AchievementPanel* panel = openWith(list);
+        ASSERT_NE(panel, nullptr);
+        AchievementCell* cell = show(panel, c.claimed);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->getButton()->isVisible());
+        player()->setGold(1000);
+        game.accept(AchievementCell::kClaimType, "{}");
+        const std::size_t sent = game.countOf(AchievementCell::kClaimType);
+        const std::size_t lists = game.countOf(AchievementPanel::kListType);
+        game.holdReplies(true);
+        cell->buttonCallBack();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AchievementCell::kClaimType) == sent + 1; }));
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.shownAfter >= 0) {
+            cell->setInfo(c.shownAfter);
+        } else {
+            cells.clear();
+            settle();
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AchievementPanel::kListType) == lists + 1; }))
+            << "an accepted claim asks the list again";
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(player()->getGold(), c.gold);
+        ASSERT_FALSE(runningToasts().empty());
+        EXPECT_EQ(runningToasts().back()->getText(), panelText("achievementTip"));
+        panels()->removeViewById(ViewIds::kAchievement, false, false, true);
+        cells.clear();
+        settle();
+        stepSeconds(5);
+    }
+}
+
 TEST_F(AchievementPanelTest, ClosingLightsOrRemovesTheCityIcon) {
     struct Case {
         std::string body;

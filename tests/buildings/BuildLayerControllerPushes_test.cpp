@@ -1,5 +1,7 @@
 // The hub's pushes, fighting power and arena entry in a started city against the loopback peers.
 #include "GameHooks.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaViewIds.h"
 #include "barracks/BarracksController.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
@@ -13,7 +15,11 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/GuideViewIds.h"
@@ -240,6 +246,47 @@ TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
     push("901", R"({"opt_id":901,"body":{}})");
     settle();
     EXPECT_EQ(game.countOf(BuildLayerController::kMatchConfirmType), 2u);
+}
+
+TEST_F(HubPushesTest, AMatchConfirmationShowsTheOpponentItsPushNamedWhateverPushCameMeanwhile) {
+    engine::Layer* top = global()->getTopLayer();
+    if (!top) {
+        top = engine::Layer::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(top);
+        global()->setTopLayer(top);
+    }
+    Singleton<TimerManager>::instance()->openTimer();
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after its time-out" : "answered in time");
+        game.accept(ArenaPanel::kDataType, R"({"Acoin":"75","TimeLeft":"90061","Rank":"8","PvpGrade":"3",)"
+                                           R"("Apoint":"1200","RestTimes":"4","WinRatio":"0.5"})");
+        ASSERT_TRUE(panels()->open(ViewIds::kArena, PanelArgs{}));
+        auto* arena = dynamic_cast<ArenaPanel*>(panels()->getPanelById(ViewIds::kArena));
+        ASSERT_NE(arena, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
+        game.accept(BuildLayerController::kMatchConfirmType, "{}");
+        const std::size_t sent = game.countOf(BuildLayerController::kMatchConfirmType);
+        game.holdReplies(true);
+        push("901",
+             R"({"opt_id":901,"body":{"opUser":{"UserLevel":"12","NickName":"Zhang","UserIcon":"2"}}})");
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kMatchConfirmType) == sent + 1; }));
+        if (late) stepSeconds(BaseView::requestTimeout() + 1);
+        // A second opponent named while the first confirmation is out, refused by the server.
+        game.refuse(BuildLayerController::kMatchConfirmType, R"({"-91069001":"gone"})");
+        push("901", R"({"opt_id":901,"body":{"opUser":{"UserLevel":"40","NickName":"Ma","UserIcon":"3"}}})");
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kMatchConfirmType) == sent + 2; }));
+        EXPECT_EQ(hub->getMatchNickName(), "Ma");
+        const std::string before = arena->getOpponentName()->getString();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 2u);
+        ASSERT_TRUE(pumpUntil([&] { return arena->getOpponentName()->getString() != before; }));
+        settle();
+        EXPECT_EQ(std::string(arena->getOpponentName()->getString()), "Zhang Lv12");
+        panels()->close(ViewIds::kArena);
+        settle();
+    }
 }
 
 // Mission 1 of the sample table: 50 experience, 100 JCoin, 200 copper, no gold, goods of reward type 2.

@@ -508,6 +508,32 @@ TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {
     EXPECT_EQ(bag->getBackPackListInfo()->count(), 1u);
 }
 
+TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheOperationItWasAskedForWhateverRanMeanwhile) {
+    addRecord(31, 7);
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after its time-out" : "answered in time");
+        giveGenerals(1);
+        opened.clear();
+        const std::size_t sent = game.countOf(BuildLayerController::kGeneralsAndBagType);
+        game.holdReplies(true);
+        operate(17, 8, 2);
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kGeneralsAndBagType) == sent + 1; }));
+        if (late) stepSeconds(BaseView::requestTimeout() + 1);
+        // Another operation while the roster is out: the upgrade of building 31 on its first tab.
+        operate(2, 31, 1);
+        ASSERT_EQ(opened.size(), 1u);
+        ASSERT_EQ(opened[0].viewId, 101);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return opened.size() == 2; }));
+        EXPECT_EQ(opened[1].viewId, 153);
+        EXPECT_EQ(opened[1].operation, 17);
+        EXPECT_EQ(opened[1].first, 8);
+        EXPECT_EQ(opened[1].second, 1);
+    }
+}
+
 TEST_F(BuildingHubTest, TheStrengthenCountsOpenTheirTabAndTheSpinnerAlwaysCloses) {
     giveGenerals(1);
     LoadingView* spinner = Singleton<LoadingView>::instance();

@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -303,6 +304,77 @@ TEST_F(TrainingPanelTest, TheFreeTrainingCountRisesOnAnAcceptedCancelOnly) {
     EXPECT_EQ(panel->getTrainingCount(), 0);
     EXPECT_EQ(player()->getCopper(), 100500);
     EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+}
+
+// A training and a cancel land on the general they were sent for, in time and after their time-out,
+// wherever the selection moved meanwhile.
+TEST_F(TrainingPanelTest, ATrainingAndACancelLandOnTheGeneralTheyWereFor) {
+    const std::string advance = texts()->getLanguageByKey("GetExpNeedAdvance1", nullptr, nullptr);
+    // 501 training too, as 502 is, so that the general selected meanwhile has a training to lose.
+    const std::string body =
+        bodyWith(R"("IsTraining": "0", "GeneralMaxLevel": "30", "StartTime": "0", "CompleteTime": "0")",
+                 R"("IsTraining": "1", "GeneralMaxLevel": "30", "StartTime": "1699999900",)"
+                 R"( "CompleteTime": "1700028700")");
+    ASSERT_NE(body, sampleBody());
+    const struct {
+        const char* name;
+        int type;
+        int sentFor, selectedAfter;
+        bool late;
+        bool advanceToast; // 1000 experience: past level 2's next (900), short of level 3's (1600)
+    } cases[] = {
+        {"training 505 (level 2), 504 selected", TrainingPanel::kTrainType, 505, 504, false, true},
+        {"training 505, late", TrainingPanel::kTrainType, 505, 504, true, true},
+        {"training 504 (level 3), 505 selected", TrainingPanel::kTrainType, 504, 505, false, false},
+        {"training 504, late", TrainingPanel::kTrainType, 504, 505, true, false},
+        {"cancelling 502, 501 selected", TrainingPanel::kCancelType, 502, 501, false, false},
+        {"cancelling 502, late", TrainingPanel::kCancelType, 502, 501, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainingPanel* panel = openLoaded(body);
+        ASSERT_NE(panel, nullptr);
+        const std::vector<int> order = ids(panel);
+        auto indexOf = [&](int id) {
+            return static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin());
+        };
+        panel->TableListCellWithSelected(nullptr, indexOf(c.sentFor));
+        ASSERT_EQ(panel->getGeneralId(), c.sentFor);
+        const std::string id = std::to_string(c.sentFor);
+        if (c.type == TrainingPanel::kTrainType)
+            game.accept(c.type, R"({"Cost":"100","General":{"IsTraining":"1","GeneralId":")" + id +
+                                    R"(","StartTime":"1700000000","CompleteTime":"1700028800",)"
+                                    R"("TrainExp":"6","ExpValue":"1000"}})");
+        else
+            game.accept(c.type, R"({"GainValue":"500"})");
+        const std::size_t sent = game.countOf(c.type);
+        game.holdReplies(true);
+        if (c.type == TrainingPanel::kTrainType)
+            panel->trainGeneral();
+        else
+            panel->cancelGeneralTrain();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(c.type) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(c.type).back().paraNumber("GeneralId"), c.sentFor);
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        panel->TableListCellWithSelected(nullptr, indexOf(c.selectedAfter));
+        ASSERT_EQ(panel->getGeneralId(), c.selectedAfter);
+        const int otherState = panel->getModelByGeneralId(c.selectedAfter)->getTrainingState();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() != 100000; }));
+        settle();
+        EXPECT_EQ(panel->getModelByGeneralId(c.sentFor)->getTrainingState(),
+                  c.type == TrainingPanel::kTrainType ? 1 : 0);
+        EXPECT_EQ(panel->getModelByGeneralId(c.selectedAfter)->getTrainingState(), otherState);
+        bool toasted = false;
+        for (CustomTip* tip : runningToasts())
+            toasted |= tip->getText() == advance;
+        EXPECT_EQ(toasted, c.advanceToast);
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+        player()->setCopper(100000);
+    }
 }
 
 TEST_F(TrainingPanelTest, RapidTrainingToasts) {

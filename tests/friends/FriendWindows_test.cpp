@@ -30,10 +30,13 @@
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsChat_New.h"
 #include "friends/FriendsViewIds.h"
+#include "friends/InteractionCell.h"
+#include "friends/InteractionInsideCell.h"
 #include "friends/InteractionPanel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "generals/GeneralsViewIds.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
@@ -107,6 +110,16 @@ protected:
         return list;
     }
     template <class T> T* shown(int viewId) { return dynamic_cast<T*>(panels()->getPanelById(viewId)); }
+    // The add-friend window, its candidates in.
+    AddFriendPanel* openAddFriend() {
+        panels()->open(ViewIds::kAddFriend);
+        auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+        EXPECT_NE(add, nullptr);
+        if (add) {
+            EXPECT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+        }
+        return add;
+    }
     RefPtr<Layer> friends;
 };
 
@@ -490,6 +503,60 @@ TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
     EXPECT_FALSE(audit->getRefuseButton()->getEnabled());
 }
 
+TEST_F(FriendWindowsTest, AnAnswerLandsWithItsKindAndCountWhereverTheTicksMoveMeanwhile) {
+    const char* kThree =
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A"},"2":{"UserId":"92","NickName":"B"},)"
+        R"("3":{"UserId":"93","NickName":"C"}}})";
+    const std::string added = texts()->getLanguageByKey("friendAddSuccessTip", nullptr, nullptr);
+    const std::string refusedTip = texts()->getLanguageByKey("friendRefuseTip", nullptr, nullptr);
+    ASSERT_NE(added, refusedTip);
+    auto toasted = [](const std::string& text) {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    };
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after its time-out, another answer sent meanwhile"
+                          : "answered in time");
+        game.accept(AuditListPanel::kListType, kThree);
+        game.accept(AuditListPanel::kAnswerType, "{}");
+        global()->setUnReadFriendNum(3);
+        panels()->open(ViewIds::kAuditList);
+        auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+        ASSERT_NE(audit, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+        FriendModelList* list = Singleton<FriendModelList>::instance();
+        list->getFriendApplyInfo("0")->setIsSelect(1);
+        list->getFriendApplyInfo("2")->setIsSelect(1);
+        audit->checkAuditState();
+        const std::size_t sent = game.countOf(AuditListPanel::kAnswerType);
+        game.holdReplies(true);
+        audit->addButtonCallBack(); // two accepted
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AuditListPanel::kAnswerType) == sent + 1; }));
+        // The third is ticked while the answer is out.
+        list->getFriendApplyInfo("1")->setIsSelect(1);
+        audit->checkAuditState();
+        if (late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            // The desk takes answers again: all three refused, and the server turns that one down.
+            game.refuse(AuditListPanel::kAnswerType, R"({"-19003":"no"})");
+            audit->refuseButtonCallBack();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(AuditListPanel::kAnswerType) == sent + 2; }));
+        }
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return global()->getUnReadFriendNum() != 3; }));
+        settle();
+        EXPECT_EQ(global()->getUnReadFriendNum(), 1) << "the two answered leave one";
+        EXPECT_TRUE(toasted(added));
+        EXPECT_FALSE(toasted(refusedTip));
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+        ASSERT_TRUE(runningToasts().empty());
+    }
+}
+
 // --- finding friends ------------------------------------------------------------------------------
 
 TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
@@ -525,10 +592,8 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
 }
 
 TEST_F(FriendWindowsTest, AnAskTappedWhileAnotherIsOutGoesNowhereAndTheReplyTurnsOffTheAskersButton) {
-    panels()->open(ViewIds::kAddFriend);
-    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    AddFriendPanel* add = openAddFriend();
     ASSERT_NE(add, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
     RefPtr<AddFriendCell> row(AddFriendCell::create(add));
     ASSERT_NE(row, nullptr);
     row->setInfo(0);
@@ -544,6 +609,73 @@ TEST_F(FriendWindowsTest, AnAskTappedWhileAnotherIsOutGoesNowhereAndTheReplyTurn
     EXPECT_EQ(game.countOf(AddFriendPanel::kApplyType), 1u);
     EXPECT_FALSE(row->recordTwo()->button->getEnabled()) << "the one asked";
     EXPECT_TRUE(row->recordOne()->button->getEnabled()) << "the one tapped meanwhile";
+}
+
+// A candidate asked from a row is answered by the window on the nickname asked: the row may show other
+// candidates by the reply (a table reuses its rows) or be gone, and the reply may come after its time-out.
+TEST_F(FriendWindowsTest, ACandidateAskedFromARowIsMarkedWhateverTheRowShowsMeanwhile) {
+    enum Move { kShowsOthers, kGone };
+    const struct {
+        const char* name;
+        Move move;
+        bool late;
+        bool refused;
+    } cases[] = {
+        {"the row shows others", kShowsOthers, false, false},
+        {"the row shows others, late", kShowsOthers, true, false},
+        {"the row gone", kGone, false, false},
+        {"the row gone, late", kGone, true, false},
+        {"refused, late", kShowsOthers, true, true},
+    };
+    const std::string tip = texts()->getLanguageByKey("friendRequestTip", nullptr, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.accept(
+            AddFriendPanel::kCandidatesType,
+            R"({"RankList":[{"UserId":"95","NickName":"Wei Yan"},{"UserId":"96","NickName":"Jiang Wei"},)"
+            R"({"UserId":"97","NickName":"Ma Dai"},{"UserId":"98","NickName":"Guan Xing"}]})");
+        if (c.refused)
+            game.refuse(AddFriendPanel::kApplyType, R"({"-19010":"full"})");
+        else
+            game.accept(AddFriendPanel::kApplyType, "{}");
+        AddFriendPanel* add = openAddFriend();
+        ASSERT_NE(add, nullptr);
+        RefPtr<AddFriendCell> row(AddFriendCell::create(add));
+        ASSERT_NE(row, nullptr);
+        row->setInfo(0);
+        ASSERT_STREQ(row->recordTwo()->getName()->getString(), "Jiang Wei");
+        const std::size_t sent = game.countOf(AddFriendPanel::kApplyType);
+        game.holdReplies(true);
+        row->cellTwoButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AddFriendPanel::kApplyType) == sent + 1; }));
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.move == kGone) {
+            row = nullptr;
+        } else {
+            row->setInfo(1);
+            ASSERT_STREQ(row->recordTwo()->getName()->getString(), "Guan Xing");
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+        settle();
+        FriendModelList* list = Singleton<FriendModelList>::instance();
+        EXPECT_EQ(list->getByNmeInfo("Jiang Wei")->getIsSelect(), c.refused ? 0 : 1);
+        EXPECT_EQ(list->getByNmeInfo("Guan Xing")->getIsSelect(), 0);
+        bool toasted = false;
+        for (CustomTip* t : runningToasts())
+            toasted |= t->getText() == tip;
+        EXPECT_EQ(toasted, !c.refused);
+        if (row) {
+            EXPECT_TRUE(row->recordTwo()->button->getEnabled()) << "Guan Xing was not asked";
+            EXPECT_TRUE(row->recordOne()->button->getEnabled());
+            row->setInfo(0);
+            EXPECT_EQ(row->recordTwo()->button->getEnabled(), c.refused) << "Jiang Wei's button";
+        }
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+    }
 }
 
 TEST_F(FriendWindowsTest, AnAnswerTappedWhileTheListIsOutLeavesItsButtonOn) {
@@ -604,6 +736,127 @@ TEST_F(FriendWindowsTest, TheInteractionListSetsTheAllButtons) {
     EXPECT_EQ(player->getActionPoint(), 15);
     // Only a training gift waits now, and training is full: claim-all off.
     EXPECT_FALSE(panel->getReceiveAllButton()->getEnabled());
+}
+
+// A row's give and claim land on the friend they were sent for: the row may show another friend by the
+// reply (a table reuses its rows) or be gone, and the reply may come after its time-out.
+TEST_F(FriendWindowsTest, AGiveAndAClaimLandOnTheFriendTheyWereFor) {
+    enum Move { kShowsAnother, kGone };
+    const struct {
+        const char* name;
+        bool give; // else the claim
+        Move move;
+        bool late;
+        bool refused;
+    } cases[] = {
+        {"give, the row shows another", true, kShowsAnother, false, false},
+        {"give, late", true, kShowsAnother, true, false},
+        {"give, the row gone", true, kGone, false, false},
+        {"give refused, late", true, kShowsAnother, true, true},
+        {"claim, the row shows another", false, kShowsAnother, false, false},
+        {"claim, late", false, kShowsAnother, true, false},
+        {"claim, the row gone", false, kGone, true, false},
+        {"claim refused, late", false, kShowsAnother, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int type = c.give ? InteractionInsideCell::kGiveType : InteractionInsideCell::kReceiveType;
+        if (c.refused)
+            game.refuse(type, R"({"-19014":"no"})");
+        else
+            game.loadFeatureReplies(std::string(VELMO_TEST_DATA));
+        panels()->open(ViewIds::kInteraction);
+        auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        ASSERT_EQ(panel->getRecordCount(), 3);
+        // The give is for Zhao Yun (nothing given yet), the claim for Zhang Fei's action points; the row
+        // shows the other one by the reply.
+        RefPtr<InteractionInfoModel> sentFor(panel->recordAt(c.give ? 2 : 0));
+        RefPtr<InteractionInfoModel> other(panel->recordAt(c.give ? 0 : 2));
+        RefPtr<InteractionInsideCell> entry;
+        if (c.move == kGone) {
+            entry = InteractionInsideCell::create(sentFor.get());
+            ASSERT_NE(entry, nullptr);
+            panel->addChild(entry.get());
+        } else {
+            TableViewCell* cell = panel->getTable()->cellAtIndex(c.give ? 1 : 0);
+            auto* row = cell ? dynamic_cast<InteractionCell*>(cell->getChildByTag(1)) : nullptr;
+            ASSERT_NE(row, nullptr);
+            entry = row->getLeft();
+        }
+        ASSERT_EQ(entry->getRecord(), sentFor.get());
+        player()->setActionPoint(10);
+        global()->setUnGetInteractionNum(5);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        if (c.give)
+            entry->toShowInteractionDlg();
+        else
+            entry->toClickReceiveBtn();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(type).back().paraNumber("FriendId"), sentFor->getFriendId());
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.move == kGone) {
+            entry->removeFromParentAndCleanup(true);
+            entry = nullptr;
+        } else {
+            entry->updataCell(other.get());
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        settle();
+        const bool landed = !c.refused;
+        if (c.give) {
+            EXPECT_EQ(sentFor->getGiveId(), landed ? 1 : 0);
+            EXPECT_EQ(other->getGiveId(), 0);
+            const std::string tip = panelText("givingTipOne", {sentFor->getFriendNickName(), "3"});
+            bool toasted = false;
+            for (CustomTip* t : runningToasts())
+                toasted |= t->getText() == tip;
+            EXPECT_EQ(toasted, landed) << "the toast names the friend given to";
+        } else {
+            EXPECT_EQ(player()->getActionPoint(), landed ? 13 : 10) << "Zhang Fei's gift is action points";
+            EXPECT_EQ(global()->getUnGetInteractionNum(), landed ? 4 : 5);
+        }
+        // A claim's reply rebuilds the list; a give leaves the row showing the friend it shows now.
+        if (entry && c.give) {
+            EXPECT_EQ(entry->getRecord(), other.get());
+        }
+        panels()->removeAllView();
+        settle();
+        stepSeconds(5);
+    }
+}
+
+// A give-all answered after its time-out names the friends it gave to as they stood when it was sent,
+// though a row's give landed meanwhile.
+TEST_F(FriendWindowsTest, ALateGiveAllNamesTheCountItWasSentFor) {
+    panels()->open(ViewIds::kInteraction);
+    auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    ASSERT_EQ(panel->getNotGivenCount(), 2);
+    game.holdReplies(true);
+    panel->showInteractionMsg();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InteractionPanel::kGiveAllType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    // Zhao Yun given to from his row, answered at once.
+    game.holdReplies(false);
+    TableViewCell* cell = panel->getTable()->cellAtIndex(1);
+    auto* row = cell ? dynamic_cast<InteractionCell*>(cell->getChildByTag(1)) : nullptr;
+    ASSERT_NE(row, nullptr);
+    row->getLeft()->toShowInteractionDlg();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getNotGivenCount() == 1; }));
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // The reply gives every friend a gift: the button goes off once it is in.
+    ASSERT_TRUE(pumpUntil([&] { return !panel->getGiveAllButton()->getEnabled(); }));
+    const std::string tip = panelText("givingTipAll", {"2", "3"});
+    bool toasted = false;
+    for (CustomTip* t : runningToasts())
+        toasted |= t->getText() == tip;
+    EXPECT_TRUE(toasted);
 }
 
 TEST_F(FriendWindowsTest, ClaimingAllActionPointsAtTheTopOfIntHoldsThemThere) {

@@ -524,6 +524,82 @@ TEST_F(JubaoPanelTest, ADrawThenItsConfirmationStartTheCountdown) {
     EXPECT_EQ(panel->getBtnType(), JubaoPanel::kProtect);
 }
 
+// A draw and a protection land on the slot they were sent for, wherever the selection moved while they
+// were out (and after their time-out, when the shield is off again); a refused one changes no slot.
+TEST_F(JubaoPanelTest, ADrawAndAProtectionLandOnTheSlotTheyWereFor) {
+    const struct {
+        const char* name;
+        bool draw; // else the protection
+        bool late;
+        bool refused;
+    } cases[] = {
+        {"draw", true, false, false},
+        {"draw, late", true, true, false},
+        {"draw refused, late", true, true, true},
+        {"protection", false, false, false},
+        {"protection, late", false, true, false},
+        {"protection refused, late", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int type = c.draw ? JubaoPanel::kDrawType : JubaoPanel::kProtectType;
+        if (c.refused)
+            game.refuse(type, R"({"-19031":"no"})");
+        else
+            game.accept(type, c.draw
+                                  ? R"({"RewardType":"1","GoodsId":"1001","NeedTime":"3600","ReSelect":"1",)"
+                                    R"("GoodsNum":"4"})"
+                                  : R"({"Pay":"40"})");
+        JubaoPanel* panel = open(kMe);
+        ASSERT_NE(panel, nullptr);
+        // The draw is for the empty slot 2, the protection for slot 1, which is gathering.
+        const int sentFor = c.draw ? 2 : 1;
+        const int other = c.draw ? 1 : 2;
+        JubaoModel* asked = panel->getViewed()->slotById(sentFor);
+        JubaoModel* left = panel->getViewed()->slotById(other);
+        ASSERT_NE(asked, nullptr);
+        ASSERT_NE(left, nullptr);
+        const int askedType = asked->getType(), askedCD = asked->getCD();
+        const int leftType = left->getType(), leftCD = left->getCD();
+        const bool leftReady = left->getReady();
+        panel->TableListCellWithSelected(nullptr, sentFor - 1);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        if (c.draw) {
+            ASSERT_EQ(panel->getBtnType(), JubaoPanel::kStart);
+            panel->toTouchBtn();
+        } else {
+            panel->toSureProtecting();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(type).back().paraNumber("CollectId"), sentFor);
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        panel->TableListCellWithSelected(nullptr, other - 1);
+        ASSERT_EQ(panel->getSelectIndex(), other - 1);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(left->getType(), leftType);
+        EXPECT_EQ(left->getCD(), leftCD);
+        EXPECT_EQ(left->getReady(), leftReady);
+        EXPECT_FALSE(left->getIsProtecting());
+        if (c.refused) {
+            EXPECT_EQ(asked->getType(), askedType);
+            EXPECT_EQ(asked->getCD(), askedCD);
+            EXPECT_FALSE(asked->getIsProtecting());
+        } else if (c.draw) {
+            EXPECT_EQ(asked->getType(), 1);
+            EXPECT_EQ(asked->getCD(), 3600);
+            EXPECT_FALSE(asked->getReady());
+        } else {
+            EXPECT_TRUE(asked->getIsProtecting());
+        }
+        EXPECT_EQ(panel->getSelectIndex(), other - 1) << "the selection stays where the player moved it";
+        stepSeconds(5);
+    }
+}
+
 TEST_F(JubaoPanelTest, NoGatheringsLeftStopsADrawButNotTheDialogOfADrawnSlot) {
     game.accept(JubaoPanel::kStateType,
                 R"({"TargetId":"812","ValidColTreaNum":"0","FriendInfo":[{"UserId":)"
