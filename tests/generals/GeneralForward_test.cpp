@@ -4,11 +4,11 @@
 #include "engine/Layer.h"
 #include "generals/GeneralForward.h"
 #include "generals/GeneralStrip.h"
-#include "generals/ReplyCases.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -172,9 +172,9 @@ Advancement advancementOf(const GeneralModel* g) {
 TEST_F(GeneralForwardTest, AnAdvanceLandsOnTheCandidateItWasSentForWhoeverIsChosenSince) {
     game.accept(GeneralForward::kDataType, kTwoCandidates);
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
-    for (const auto& c : generals_test::kReplyCases) {
+    for (const auto& c : testsupport::kReplyTimings) {
         SCOPED_TRACE(c.name);
-        if (c.accepted)
+        if (!c.refused)
             game.accept(GeneralForward::kAdvanceType, kAdvanced);
         else
             game.refuseWith(GeneralForward::kAdvanceType, 2, R"({"-15098001":"No"})");
@@ -226,7 +226,7 @@ TEST_F(GeneralForwardTest, AnAdvanceLandsOnTheCandidateItWasSentForWhoeverIsChos
         ASSERT_NE(heldA, nullptr);
         TrGeneral* cellA = panel->getStrip()->cellAt(advanced);
         ASSERT_NE(cellA, nullptr);
-        if (c.accepted) {
+        if (!c.refused) {
             EXPECT_EQ(advancementOf(a), (Advancement{3, aBefore[1] + 2, 21, 8}));
             EXPECT_EQ(heldA->getAdvanceNum(), 3);
             EXPECT_EQ(heldA->getForceValue(), aBefore[1] + 2);

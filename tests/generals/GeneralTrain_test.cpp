@@ -16,13 +16,13 @@
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralTrainTip.h"
-#include "generals/ReplyCases.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/PanelText.h"
@@ -740,9 +740,9 @@ TEST_F(GeneralTrainTest, ATrainingsResultLandsOnTheGeneralItTrainedWhoeverIsChos
 // A keep of general 1's result answered after the player chose general 3 (while it is out, or after its
 // time-out) applies the result to general 1; a refused one changes neither.
 TEST_F(GeneralTrainTest, AKeepLandsOnTheGeneralWhoseResultItKeepsWhoeverIsChosenSince) {
-    for (const auto& c : generals_test::kReplyCases) {
+    for (const auto& c : testsupport::kReplyTimings) {
         SCOPED_TRACE(c.name);
-        if (c.accepted)
+        if (!c.refused)
             game.accept(GeneralTrain::kKeepType, "{}");
         else
             game.refuseWith(GeneralTrain::kKeepType, 2, R"({"-15011001":"No"})");
@@ -772,7 +772,7 @@ TEST_F(GeneralTrainTest, AKeepLandsOnTheGeneralWhoseResultItKeepsWhoeverIsChosen
         game.holdReplies(false);
         EXPECT_EQ(game.releaseHeld(), 1u);
         settle();
-        EXPECT_EQ(trainedOf(first), c.accepted ? plusSample(firstBefore) : firstBefore);
+        EXPECT_EQ(trainedOf(first), c.refused ? firstBefore : plusSample(firstBefore));
         EXPECT_EQ(trainedOf(second), secondBefore);
         EXPECT_FALSE(panel->getKeepButton()->getEnabled());
         EXPECT_TRUE(panel->getTrainButton()->getEnabled());

@@ -14,13 +14,13 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "generals/RecruitgMessage.h"
-#include "generals/ReplyCases.h"
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/InternalAffairsModel.h"
 #include "generals/model/RecruitModel.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "support/Touches.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -315,9 +315,9 @@ TEST_F(RecruitgMessageTest, ARecruitLandsOnTheOfferAskedForAtItsPriceWhenTheStor
     ASSERT_NE(other, nullptr);
     other->setinviteCostType(1);
     other->setPrice(300);
-    for (const auto& c : generals_test::kReplyCases) {
+    for (const auto& c : testsupport::kReplyTimings) {
         SCOPED_TRACE(c.name);
-        if (c.accepted)
+        if (!c.refused)
             game.clearScript(RecruitgMessage::kRecruitType);
         else
             game.refuseWith(RecruitgMessage::kRecruitType, 2, R"({"-15007001":"No"})");
@@ -340,9 +340,9 @@ TEST_F(RecruitgMessageTest, ARecruitLandsOnTheOfferAskedForAtItsPriceWhenTheStor
         EXPECT_EQ(game.releaseHeld(), 1u);
         settle();
         EXPECT_FALSE(panel->isRequestPending());
-        EXPECT_EQ(asked->getGeneralState(), c.accepted ? 1 : 0);
+        EXPECT_EQ(asked->getGeneralState(), c.refused ? 0 : 1);
         EXPECT_EQ(now->getGeneralState(), 0);
-        EXPECT_EQ(player()->getGold(), c.accepted ? 900 : 1000);
+        EXPECT_EQ(player()->getGold(), c.refused ? 1000 : 900);
         if (panel->getParent()) panel->removeFromParentAndCleanup(true);
         panels()->removeAllView();
         settle();
