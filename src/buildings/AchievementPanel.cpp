@@ -76,16 +76,12 @@ void AchievementPanel::getRewaInfo(Object* reply) {
 
 void AchievementPanel::onClaimRefused(Object* reply) {
     const int kind = ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), "AchieveType");
-    std::vector<RefPtr<AchievementCell>> told;
-    for (const WeakPtr<AchievementCell>& row : m_rows)
-        if (AchievementCell* shown = row.get()) told.emplace_back(shown);
-    for (const RefPtr<AchievementCell>& row : told)
+    for (const RefPtr<AchievementCell>& row : m_rows.live())
         row->onClaimRefused(kind);
 }
 
 void AchievementPanel::addRow(AchievementCell* row) {
-    std::erase_if(m_rows, [](const WeakPtr<AchievementCell>& r) { return !r.get(); });
-    m_rows.emplace_back(row);
+    m_rows.add(row);
 }
 
 void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

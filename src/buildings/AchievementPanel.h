@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/WeakList.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -46,5 +47,5 @@ private:
     engine::Node* m_pHolder = nullptr;
     ZZ_TableView* m_pTable = nullptr;
     bool m_bClosed = false;
-    std::vector<engine::WeakPtr<AchievementCell>> m_rows;
+    engine::WeakList<AchievementCell> m_rows;
 };

@@ -106,17 +106,13 @@ void AddFriendPanel::onCandidateAsked(Object* reply) {
     if (FriendModel* candidate =
             Singleton<FriendModelList>::instance()->getByNmeInfo(NetReply::dataText(reply)))
         candidate->setIsSelect(1);
-    std::vector<RefPtr<AddFriendCell>> rows;
-    for (const WeakPtr<AddFriendCell>& row : m_rows)
-        if (AddFriendCell* shown = row.get()) rows.emplace_back(shown);
-    for (const RefPtr<AddFriendCell>& row : rows)
+    for (const RefPtr<AddFriendCell>& row : m_rows.live())
         row->getApplyFrinedResult(reply);
     toast("friendRequestTip");
 }
 
 void AddFriendPanel::addRow(AddFriendCell* row) {
-    std::erase_if(m_rows, [](const WeakPtr<AddFriendCell>& r) { return !r.get(); });
-    m_rows.emplace_back(row);
+    m_rows.add(row);
 }
 
 void AddFriendPanel::callBackFun() {

@@ -7,6 +7,7 @@
 // row shown anew or gone meanwhile loses no answer. Main thread only.
 #pragma once
 
+#include "engine/WeakList.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -59,5 +60,5 @@ private:
     engine::RefPtr<engine::Node> m_pLocate;
     engine::RefPtr<engine::Node> m_pTableLayer;
     engine::RefPtr<engine::Node> m_pTextBox;
-    std::vector<engine::WeakPtr<AddFriendCell>> m_rows;
+    engine::WeakList<AddFriendCell> m_rows;
 };

@@ -218,7 +218,7 @@ void LegionContributionPanel::giveBack(Object* reply) {
 void LegionContributionPanel::onContributionInfoBack(Object* reply) {
     if (m_pCancel) m_pCancel->setEnabled(true);
     // Accepted after its time-out gave the coins back: the server took them, so they go again.
-    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->accept();
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->take();
     m_amount = 0;
     Dictionary* body = NetReply::body(reply);
     auto* left = body ? dynamic_cast<String*>(body->objectForKey("DevLeft")) : nullptr;

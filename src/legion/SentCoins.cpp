@@ -26,7 +26,3 @@ void SentCoins::giveBack() {
     m_out = false;
     move(m_amount);
 }
-
-void SentCoins::accept() {
-    take();
-}

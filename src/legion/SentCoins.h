@@ -13,14 +13,11 @@ public:
     // The coins of amount, moved through the player's update event of their currency.
     static SentCoins* create(const std::string& updateEvent, int amount);
 
-    // Takes the coins off (at the send).
+    // Takes the coins off, unless they are off already: at the send, and at an acceptance (which takes
+    // them again only when a failure gave them back).
     void take();
     // Gives them back, unless they are back already.
     void giveBack();
-    // The server took them: taken off again when they were given back.
-    void accept();
-    bool isOut() const { return m_out; }
-    int getAmount() const { return m_amount; }
 
 private:
     SentCoins(std::string updateEvent, int amount) : m_event(std::move(updateEvent)), m_amount(amount) {}

@@ -189,7 +189,7 @@ void LegionContributionGold::onDonationRefused(Object* reply) {
 }
 
 void LegionContributionGold::onDonationBack(Object* reply) {
-    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->accept();
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->take();
     m_amount = 0;
     m_maximum = ReplyNumber::intOf(NetReply::body(reply), "DevLeft");
     if (m_pLimit) m_pLimit->setVisible(m_maximum <= 0);

@@ -2,6 +2,7 @@
 #include "engine/Callback.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
+#include "engine/WeakList.h"
 
 #include <gtest/gtest.h>
 
@@ -299,4 +300,31 @@ TEST(ObjectTest, IdsStayUniqueAndRiseOnEachThreadAcrossTheirBlocks) {
         all.insert(one.begin(), one.end());
     }
     EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kObjects + 1));
+}
+
+TEST(ObjectTest, AWeakListHandsOutItsLiveObjectsInOrderAndForgetsTheGoneOnAdd) {
+    WeakList<Object> list;
+    RefPtr<Object> first = RefPtr<Object>::adopt(new Object());
+    RefPtr<Object> second = RefPtr<Object>::adopt(new Object());
+    WeakPtr<Object> gone;
+    {
+        RefPtr<Object> third = RefPtr<Object>::adopt(new Object());
+        gone = third.get();
+        list.add(first.get());
+        list.add(third.get());
+        list.add(nullptr);
+        EXPECT_EQ(list.live().size(), 2u);
+    }
+    EXPECT_EQ(gone.get(), nullptr);
+    list.add(second.get());
+    std::vector<RefPtr<Object>> alive = list.live();
+    ASSERT_EQ(alive.size(), 2u);
+    EXPECT_EQ(alive[0].get(), first.get());
+    EXPECT_EQ(alive[1].get(), second.get());
+    // The references handed out keep an object alive while the caller works with it.
+    Object* held = second.get();
+    second = nullptr;
+    EXPECT_EQ(alive[1].get(), held);
+    alive.clear();
+    EXPECT_EQ(list.live().size(), 1u);
 }
