@@ -222,7 +222,8 @@ void StarPlatformView::onBtnClickStar(engine::Object* sender) {
     if (!request(kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
                  {.button = button,
                   .refused = callfuncO_selector(StarPlatformView::onPickRefused),
-                  .quiet = true}))
+                  .quiet = true,
+                  .stores = true}))
         return;
     playClickEffect(button->getTag());
 }
