@@ -464,6 +464,43 @@ TEST_F(HeroTowerRunTest, AnUnansweredChallengeOrContinueGivesThePanelBack) {
     panels()->close(ViewIds::kHeroTower);
 }
 
+// After an accepted restart the offer's buttons stay off until the tower's data replaces it: should that
+// 91051 be refused or go unanswered, the offer goes (its buttons never back on), so the window is free.
+TEST_F(HeroTowerRunTest, ARestartWhoseDataFailsTakesTheContinueOfferAway) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        HeroTowerPanel* tower = openOnContinueOffer(1);
+        ASSERT_NE(tower, nullptr);
+        engine::RefPtr<ContinuePanel> offer(tower->getContinuePanel());
+        ASSERT_NE(offer.get(), nullptr);
+        ASSERT_TRUE(offer->getRestartButton()->getEnabled());
+        const std::size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
+        if (refused)
+            game.refuse(HeroTowerPanel::kDataRequest, R"({"-91051001":"no"})");
+        else
+            game.setSilent(HeroTowerPanel::kDataRequest);
+        game.accept(ContinuePanel::kProceedRequest, "{}");
+        offer->toTouchReStart();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == asked + 1; }));
+        EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 0);
+        if (refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !tower->isRequestPending(); }));
+        } else {
+            settle();
+            EXPECT_EQ(tower->getContinuePanel(), offer.get()) << "kept while the data is out";
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        EXPECT_EQ(tower->getContinuePanel(), nullptr);
+        EXPECT_EQ(offer->getParent(), nullptr) << "no modal offer left over the window";
+        EXPECT_FALSE(offer->getRestartButton()->getEnabled()) << "a second restart could spend an attempt";
+        EXPECT_FALSE(offer->getContinueButton()->getEnabled());
+        game.clearScript(HeroTowerPanel::kDataRequest);
+        game.clearScript(ContinuePanel::kProceedRequest);
+        panels()->close(ViewIds::kHeroTower);
+        settle();
+    }
+}
+
 // A login answered after its time-out still goes on to 90011 with the challenge's own difficulty, and
 // the challenge is under way again until that is answered: a second challenge meanwhile sends nothing.
 TEST_F(HeroTowerRunTest, ALoginAnsweredAfterItsTimeOutGoesOnAsTheChallengeUnderWay) {
