@@ -338,7 +338,8 @@ TEST_F(TaskPanelsTest, AnUnansweredOrUnsentClaimGivesTheButtonBack) {
     EXPECT_EQ(view->getTasks()->count(), 1u);
 }
 
-// The task claimed leaves the list when its award comes, even when another task is chosen meanwhile.
+// The task claimed leaves the list when its award comes, and its awards are the ones told, even when
+// another task is chosen meanwhile.
 TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
     game.accept(TaskView::kTaskAwardRequest, "{}");
     auto* view = open<TaskView>(ViewIds::kTask);
@@ -351,10 +352,13 @@ TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskAwardRequest) == 1; }));
     EXPECT_EQ(game.messagesOfType(TaskView::kTaskAwardRequest).back().paraNumber("MID"), 1002);
     view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+    ASSERT_EQ(view->getSelectedMid(), 1003);
     // The award, then the list it asks again (held).
     EXPECT_EQ(game.releaseHeld(), 1u);
     ASSERT_TRUE(pumpUntil([&] { return view->getTasks()->count() == 1; }));
     EXPECT_EQ(view->getTask(0)->getMID(), 1003);
+    EXPECT_TRUE(toastShown("获得宝箱+120000 铜钱+99999 ")) << "1002's awards";
+    EXPECT_FALSE(toastShown("获得元宝+20 ")) << "not the awards of the task chosen since";
     game.holdReplies(false);
     game.releaseHeld();
     settle();
