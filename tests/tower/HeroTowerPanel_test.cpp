@@ -18,6 +18,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "support/BattleDriver.h"
+#include "support/HeldReplyRows.h"
 #include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
 #include "support/SetupBody.h"
@@ -369,6 +370,43 @@ TEST_F(HeroTowerRunTest, TheExchangeSellsWhatTheScoreAffordsAndTellsTheTower) {
     EXPECT_EQ(game.messagesOfType(BuyBuffPanel::kBuyRequest).back().paraText("Field"), "Wit");
     EXPECT_EQ(tower->getUsableScore(), 0);
     EXPECT_EQ(tower->getBonus(1), 5);
+    panels()->close(ViewIds::kHeroTower);
+}
+
+// A bonus bought and a continue paid hold the screen from their send until their reply, which takes
+// the score or the souls.
+TEST_F(HeroTowerRunTest, ABonusOrAContinueHoldsTheScreenUntilItsReplyTakesThePrice) {
+    testsupport::HeldScreen screen;
+    HeroTowerPanel* tower = nullptr;
+    engine::RefPtr<BuyBuffPanel> dialog;
+    ContinuePanel* offer = nullptr;
+    game.accept(BuyBuffPanel::kBuyRequest, "{}");
+    game.accept(ContinuePanel::kProceedRequest, "{}");
+    const testsupport::HeldReplyRow rows[] = {
+        {"a bonus (91052)", BuyBuffPanel::kBuyRequest,
+         [&] {
+             tower = openFromCity();
+             ASSERT_NE(tower, nullptr);
+             tower->showBuff();
+             dialog = dynamic_cast<BuyBuffPanel*>(popup->getChildren()->lastObject());
+             ASSERT_NE(dialog.get(), nullptr);
+         },
+         [&] { dialog->toTouchBuy(dialog->getBuyButton(1)->getData()); },
+         [&] { return tower->getUsableScore() == 0 && tower->getBonus(1) == 5; }},
+        {"a continue (91054)", ContinuePanel::kProceedRequest,
+         [&] {
+             panels()->close(ViewIds::kHeroTower);
+             settle();
+             tower = openOnContinueOffer(1);
+             ASSERT_NE(tower, nullptr);
+             offer = tower->getContinuePanel();
+             ASSERT_NE(offer, nullptr);
+         },
+         [&] { offer->toTouchContinue(); }, [&] { return player()->getScoin() == 0; }},
+    };
+    for (const testsupport::HeldReplyRow& row : rows)
+        testsupport::expectHeldUntilWritten(
+            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
     panels()->close(ViewIds::kHeroTower);
 }
 
