@@ -41,7 +41,7 @@
 #include "legionhall/LegionOverall.h"
 #include "shop/SuperShop.h"
 #include "support/CityMapFixture.h"
-#include "support/HeldReplyRows.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TempDir.h"
 #include "support/TouchClaim.h"
@@ -434,13 +434,13 @@ TEST_F(TaskPanelsTest, EachDailyClaimHoldsTheScreenUntilItsReplyPays) {
     ASSERT_TRUE(task && chest);
     chest->setPosition(5);
     const auto pump = [this](const std::function<bool()>& p) { return pumpUntil(p); };
-    const testsupport::HeldReplyRow rows[] = {
+    const testsupport::HeldRow rows[] = {
         {"a task (22003)", DailyTask::kClaimRequest, nullptr, [&] { daily->TouchBtnCallBack(task); },
          [&] { return task->getFIN() == TaskModel::kTaken && player()->getCopper() == 505; }},
         {"a chest (22003)", DailyTask::kClaimRequest, nullptr, [&] { daily->GetRewardCellCallBack(chest); },
          [&] { return chest->getFIN() == TaskModel::kTaken && player()->getCopper() == 505 + 1000; }},
     };
-    for (const testsupport::HeldReplyRow& row : rows)
+    for (const testsupport::HeldRow& row : rows)
         testsupport::expectHeldUntilWritten(game, pump, row);
 }
 

@@ -13,7 +13,7 @@
 #include "rewards/LoginReward.h"
 #include "rewards/LotteryOL.h"
 #include "rewards/RewardsViewIds.h"
-#include "support/HeldReplyRows.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
@@ -75,7 +75,7 @@ TEST_F(StoredRewardsTest, EachPaidGameAndClaimHoldsTheScreenUntilItsReplyWritesI
     };
     // The sample bodies: a prayer at 20 wins cell 5 (50); a bet at 20 (the roll's gain comes later); a
     // draw sets the total 2050; the first day and the code pay 100 and 50 gold; box 1 then waits.
-    const testsupport::HeldReplyRow rows[] = {
+    const testsupport::HeldRow rows[] = {
         {"a prayer (23038)", Fortune::kPrayRequest, [&] { fortune = open<Fortune>(ViewIds::kFortune); },
          [&] { fortune->callFuncBtn(); }, [] { return gold(1030); }},
         {"a bet (23008)", GoodLuck::kBetRequest, [&] { luck = open<GoodLuck>(ViewIds::kGoodLuck); },
@@ -107,7 +107,7 @@ TEST_F(StoredRewardsTest, EachPaidGameAndClaimHoldsTheScreenUntilItsReplyWritesI
          [&] { gallery->callFuncServer(1, false); },
          [&] { return firstBox() != nullptr && !firstBox()->canOpenNow(); }},
     };
-    for (const testsupport::HeldReplyRow& row : rows)
+    for (const testsupport::HeldRow& row : rows)
         testsupport::expectHeldUntilWritten(
             game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
 }

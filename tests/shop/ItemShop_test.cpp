@@ -21,7 +21,7 @@
 #include "gems/BigTipPanel.h"
 #include "resources/LanguageManager.h"
 #include "support/CityMapFixture.h"
-#include "support/HeldReplyRows.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TempDir.h"
 #include "ui/PopUpViewManager.h"
@@ -341,7 +341,7 @@ TEST_F(ItemShopTest, EachPurchaseDrawAndUseHoldsTheScreenUntilItsReplyWritesItsC
         Tip::closTip();
         gold = player()->getGold();
     };
-    const testsupport::HeldReplyRow rows[] = {
+    const testsupport::HeldRow rows[] = {
         {"a draw (20008)", SuperShop::kDrawType, noteGold, offer(lottery, 0), paid(50)},
         {"a mystery slot (20006)", SuperShop::kBuyType, noteGold, offer(mystery, 0), paid(10)},
         {"goods (20006)", SuperShop::kBuyType, noteGold, offer(goods, 0), paid(20)},
@@ -352,7 +352,7 @@ TEST_F(ItemShopTest, EachPurchaseDrawAndUseHoldsTheScreenUntilItsReplyWritesItsC
          },
          [&] { openTip()->sureHandler(); }, [] { return player()->getProtectEndTime() > 100; }},
     };
-    for (const testsupport::HeldReplyRow& row : rows)
+    for (const testsupport::HeldRow& row : rows)
         testsupport::expectHeldUntilWritten(
             game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
 }

@@ -1,10 +1,13 @@
 // A table of requests whose reply writes what the server changed (RequestOptions::stores), each run
-// against the loopback game peer over a HeldScreen: the row shows its panel with the replies let through,
-// then does the panel's own action with them held. Once its request has left, the screen is held and the
-// change is not yet written; let through, the reply writes it and the screen is free again. Every panel
-// is closed after each row. Mixed into a fixture: class XTest : public testsupport::HeldRows<YTest> {}.
+// against the loopback game peer over a HeldScreen: each row sets its panel up with the replies let
+// through, then does the panel's own action with them held. Once its request has left, the screen is
+// held and the change is not yet written; let through, the reply writes it and the screen is free again.
+// expectHeldUntilWritten checks one row (the caller stands the HeldScreen); the mix-in HeldRows runs a
+// table over a HeldScreen of its own and closes every panel after each row:
+// class XTest : public testsupport::HeldRows<YTest> {}.
 #pragma once
 
+#include "peers/GamePeer.h"
 #include "support/HeldScreen.h"
 #include "ui/PopUpViewManager.h"
 
@@ -19,10 +22,29 @@ namespace testsupport {
 struct HeldRow {
     const char* name;
     long long type;                // the request that holds the screen
-    std::function<void()> show;    // the panel up, its own loads answered
+    std::function<void()> show;    // the panel up as the row needs, its own loads answered (or null)
     std::function<void()> act;     // the panel's action, which sends type
     std::function<bool()> written; // whether the reply's change is in the player's records
 };
+
+// wait: the fixture's pumpUntil (or a wait that steps game time, for a change written after an effect).
+inline void expectHeldUntilWritten(GamePeer& game,
+                                   const std::function<bool(const std::function<bool()>&)>& wait,
+                                   const HeldRow& row) {
+    SCOPED_TRACE(row.name);
+    if (row.show) row.show();
+    ASSERT_FALSE(screenHeld()) << "free before the action";
+    const std::size_t sent = game.countOf(row.type);
+    game.holdReplies(true);
+    row.act();
+    ASSERT_TRUE(wait([&] { return game.countOf(row.type) == sent + 1; })) << "the request left";
+    EXPECT_TRUE(screenHeld()) << "held while the reply is out";
+    EXPECT_FALSE(row.written()) << "nothing written before the reply";
+    game.holdReplies(false);
+    EXPECT_GE(game.releaseHeld(), 1u);
+    EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
+        << "the reply writes its change and the screen is free";
+}
 
 template <class Fixture> class HeldRows : public Fixture {
 protected:
@@ -33,19 +55,7 @@ protected:
             return onVirtualClock ? this->driveUntil(done) : this->pumpUntil(done);
         };
         for (const HeldRow& row : rows) {
-            SCOPED_TRACE(row.name);
-            row.show();
-            const std::size_t before = this->game.countOf(row.type);
-            this->game.holdReplies(true);
-            row.act();
-            EXPECT_TRUE(wait([&] { return this->game.countOf(row.type) == before + 1; }))
-                << "the request left";
-            EXPECT_TRUE(screenHeld()) << "held while the reply is out";
-            EXPECT_FALSE(row.written()) << "nothing written before the reply";
-            this->game.holdReplies(false);
-            this->game.releaseHeld();
-            EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
-                << "the reply writes its change and the screen is free";
+            expectHeldUntilWritten(this->game, wait, row);
             panels()->removeAllView();
             this->settle();
         }

@@ -18,7 +18,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "support/BattleDriver.h"
-#include "support/HeldReplyRows.h"
+#include "support/HeldRows.h"
 #include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
 #include "support/SetupBody.h"
@@ -382,7 +382,7 @@ TEST_F(HeroTowerRunTest, ABonusOrAContinueHoldsTheScreenUntilItsReplyTakesThePri
     ContinuePanel* offer = nullptr;
     game.accept(BuyBuffPanel::kBuyRequest, "{}");
     game.accept(ContinuePanel::kProceedRequest, "{}");
-    const testsupport::HeldReplyRow rows[] = {
+    const testsupport::HeldRow rows[] = {
         {"a bonus (91052)", BuyBuffPanel::kBuyRequest,
          [&] {
              tower = openFromCity();
@@ -404,7 +404,7 @@ TEST_F(HeroTowerRunTest, ABonusOrAContinueHoldsTheScreenUntilItsReplyTakesThePri
          },
          [&] { offer->toTouchContinue(); }, [&] { return player()->getScoin() == 0; }},
     };
-    for (const testsupport::HeldReplyRow& row : rows)
+    for (const testsupport::HeldRow& row : rows)
         testsupport::expectHeldUntilWritten(
             game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
     panels()->close(ViewIds::kHeroTower);
