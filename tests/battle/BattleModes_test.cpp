@@ -48,6 +48,7 @@
 #include "net/base/CJsonReader.h"
 #include "net/base/ReplyNumber.h"
 #include "support/BattleDriver.h"
+#include "support/HeldScreen.h"
 #include "support/NetTest.h"
 #include "support/PictureFixtures.h"
 #include "support/SetupBody.h"
@@ -483,6 +484,35 @@ TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     ASSERT_TRUE(driveUntil([&] { return battle.countOf(96011) == 2; }));
     settle();
     EXPECT_EQ(player->getGold(), 80) << "a refusal pays nothing";
+}
+
+// The room's paid requests hold the screen while they are out, and their reply pays once let through.
+TEST_F(BossRoomPayTest, APaidRequestHoldsTheScreenUntilItsReplyPays) {
+    const struct {
+        const char* name;
+        int tag;
+        long long type;
+    } cases[] = {{"inspire", 14, BattleWorldBossScene::kInspireRequest},
+                 {"revive", 9, BattleWorldBossScene::kReviveRequest}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorldBossScene* scene = room();
+        ASSERT_NE(scene, nullptr);
+        player()->setGold(100);
+        EXPECT_FALSE(testsupport::screenHeld());
+        const std::size_t sent = battle.countOf(c.type);
+        battle.holdReplies(true);
+        controller()->handleTag(c.tag);
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(c.type) == sent + 1; }));
+        settle();
+        EXPECT_TRUE(testsupport::screenHeld()) << "held while the reply is out";
+        EXPECT_EQ(player()->getGold(), 100);
+        battle.holdReplies(false);
+        ASSERT_EQ(battle.releaseHeld(), 1u);
+        settle();
+        EXPECT_FALSE(testsupport::screenHeld());
+        EXPECT_EQ(player()->getGold(), 80) << "paid from the reply";
+    }
 }
 
 TEST_F(BossRoomPayTest, AnInspireTheRoomDoesNotOfferIsTheBattlesAssertionAndSendsNothing) {

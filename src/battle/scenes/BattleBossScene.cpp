@@ -318,6 +318,11 @@ void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
     }
 }
 
+void BattleBossScene::requestPaid(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler) {
+    m_pDesk->request(type, params, handler,
+                     {.refused = handler, .alongside = true, .battle = true, .stores = true});
+}
+
 void BattleBossScene::onSummaryClosed(engine::Object*) {
     fightReprepare();
 }

@@ -84,6 +84,10 @@ protected:
     virtual void subscribe();
     void listen(const char* event, engine::SEL_CallFuncO handler);
     void ownSideEach(void (*apply)(ArmyController*, float), float value);
+    // A room request whose accepted reply pays for what it grants (96011, 96012): on the battle
+    // connection beside the challenge, holding the screen until its reply, refusal or time-out, so that
+    // no way out drops the payment; handler gets the reply of either kind.
+    void requestPaid(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
 
     engine::RefPtr<CorpsModel> m_pModel;
     float m_remainingTime = 0;
