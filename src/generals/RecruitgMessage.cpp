@@ -110,8 +110,9 @@ bool RecruitgMessage::initView(int buildingId, int slot) {
     updateNameAndLevel(slot);
     refreshDic(slot);
     initTableView();
+    // A query beside the recruit: a recruit pressed while it is out still goes.
     request(kInternalAffairsType, nullptr, callfuncO_selector(RecruitgMessage::getInternalAffairsInfo),
-            {.quiet = true});
+            {.quiet = true, .alongside = true});
     return true;
 }
 
