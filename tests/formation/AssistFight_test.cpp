@@ -22,6 +22,7 @@
 #include "support/EngineTest.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
+#include "support/StoredRequestWalk.h"
 #include "support/Touches.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
@@ -105,7 +106,7 @@ TEST(AssistBonus, CeilOfTheAttributeShareAndItsPercentage) {
 
 // The columns of tests/data/formation/15140.json: 101 open with one bonus, 102 closed, 103 open with
 // bonuses of quality 2 and 4, 104 open with general 1, 105 closed; two items held everywhere.
-class AssistFightTest : public PanelNetTest {
+class AssistFightTest : public testsupport::StoredRequestWalk<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -198,6 +199,32 @@ TEST_F(AssistFightTest, AnActivationOrPurchasePaysThePriceItAskedWhateverIsChose
     ASSERT_TRUE(settled(AssistFight::kBuyType, 1));
     settle();
     EXPECT_EQ(player()->getGold(), 100000 - activation - static_cast<int>(global()->getGoldDiscount(20)));
+}
+
+// The activation and the purchase hold the screen from their send to their reply, which then writes the
+// gold and the column or the items once.
+TEST_F(AssistFightTest, AnActivationOrAPurchaseHoldsTheScreenUntilItsReplyWritesTheGold) {
+    load();
+    int price = 0;
+    // Column index shown with the gold as it was, and the price it asks.
+    auto choose = [&](int index) {
+        player()->setGold(100000);
+        panel->selectColumn(index);
+        price = index == 1 ? panel->getActivationCost() : static_cast<int>(global()->getGoldDiscount(20));
+        ASSERT_GT(price, 0);
+    };
+    walkStored({
+        {"activation", AssistFight::kActivateType, [&] { choose(1); }, [&] { panel->OkButtonCallBack(); },
+         [&] {
+             return player()->getGold() == 100000 - price &&
+                    panel->getAssistInfobyType(102)->getStatus() == 1;
+         }},
+        {"purchase", AssistFight::kBuyType, [&] { choose(2); }, [&] { panel->sureMessBox(); },
+         [&] {
+             return player()->getGold() == 100000 - price &&
+                    panel->getAssistInfobyType(101)->getUserHaveNum() == 5;
+         }},
+    });
 }
 
 TEST_F(AssistFightTest, TooLittleGoldSendsNothing) {
@@ -575,6 +602,29 @@ TEST_F(AssistChangeTest, ARosterReadRefusedOrUnansweredStillRebuildsTheWindow) {
         }
         game.clearScript(AssistChange::kRosterType);
     }
+}
+
+// The return while a choice is out waits for it: the window is rebuilt once the choice has landed.
+TEST_F(AssistChangeTest, TheReturnWhileAChoiceIsOutRebuildsNothing) {
+    AssistChange::showPanel(1, column.get());
+    AssistChange* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    panel->TableListCellWithSelected(nullptr, 0);
+    game.accept(AssistChange::kChooseType, "{}");
+    game.holdReplies(true);
+    panel->assistFight();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kChooseType) == 1; }));
+    panel->callBackFun();
+    settle();
+    EXPECT_EQ(shown(), panel);
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kEmbattle), nullptr);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // The choice's answer asks the roster and the window comes back from it.
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kEmbattle) != nullptr; }));
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 1u);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(AssistChangeTest, CancellingTurnsTheButtonAndStaysOpen) {
