@@ -20,9 +20,9 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/EngineTest.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
-#include "support/StoredRequestWalk.h"
 #include "support/Touches.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
@@ -106,7 +106,7 @@ TEST(AssistBonus, CeilOfTheAttributeShareAndItsPercentage) {
 
 // The columns of tests/data/formation/15140.json: 101 open with one bonus, 102 closed, 103 open with
 // bonuses of quality 2 and 4, 104 open with general 1, 105 closed; two items held everywhere.
-class AssistFightTest : public testsupport::StoredRequestWalk<PanelNetTest> {
+class AssistFightTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -213,18 +213,20 @@ TEST_F(AssistFightTest, AnActivationOrAPurchaseHoldsTheScreenUntilItsReplyWrites
         price = index == 1 ? panel->getActivationCost() : static_cast<int>(global()->getGoldDiscount(20));
         ASSERT_GT(price, 0);
     };
-    walkStored({
-        {"activation", AssistFight::kActivateType, [&] { choose(1); }, [&] { panel->OkButtonCallBack(); },
-         [&] {
-             return player()->getGold() == 100000 - price &&
-                    panel->getAssistInfobyType(102)->getStatus() == 1;
-         }},
-        {"purchase", AssistFight::kBuyType, [&] { choose(2); }, [&] { panel->sureMessBox(); },
-         [&] {
-             return player()->getGold() == 100000 - price &&
-                    panel->getAssistInfobyType(101)->getUserHaveNum() == 5;
-         }},
-    });
+    checkHeldRows(
+        {
+            {"activation", AssistFight::kActivateType, [&] { choose(1); }, [&] { panel->OkButtonCallBack(); },
+             [&] {
+                 return player()->getGold() == 100000 - price &&
+                        panel->getAssistInfobyType(102)->getStatus() == 1;
+             }},
+            {"purchase", AssistFight::kBuyType, [&] { choose(2); }, [&] { panel->sureMessBox(); },
+             [&] {
+                 return player()->getGold() == 100000 - price &&
+                        panel->getAssistInfobyType(101)->getUserHaveNum() == 5;
+             }},
+        },
+        true);
 }
 
 TEST_F(AssistFightTest, TooLittleGoldSendsNothing) {

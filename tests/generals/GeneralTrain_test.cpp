@@ -26,9 +26,9 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
-#include "support/StoredRequestWalk.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/PanelText.h"
@@ -788,10 +788,10 @@ TEST_F(GeneralTrainTest, AKeepLandsOnTheGeneralWhoseResultItKeepsWhoeverIsChosen
 // The generals' requests whose reply writes what the server changed hold the screen from their send to
 // their reply, which then writes it once: the recruit from an offer's detail (15007), the keep of a
 // training's result (15011) and the card training (15010).
-class GeneralsStoredRequestsTest : public testsupport::StoredRequestWalk<GeneralTrainTest> {
+class GeneralsStoredRequestsTest : public testsupport::HeldRows<GeneralTrainTest> {
 protected:
     void SetUp() override {
-        StoredRequestWalk::SetUp();
+        HeldRows::SetUp();
         player()->setGold(500);
         player()->setVipLevel(0);
         global()->setGoldDiscount(nullptr);
@@ -799,7 +799,7 @@ protected:
     void TearDown() override {
         if (shown) shown->removeFromParent();
         shown = nullptr;
-        StoredRequestWalk::TearDown();
+        HeldRows::TearDown();
     }
     // The panel on the popup layer in the place of the one before, its own opening request answered.
     void show(BaseView* made) {
@@ -820,41 +820,44 @@ protected:
 TEST_F(GeneralsStoredRequestsTest, EachHoldsTheScreenUntilItsReplyWritesItsChangeOnce) {
     constexpr int kOffer = 106; // the type the peer's recruit reply names
     GeneralTrain* train = nullptr;
-    walkStored({
-        {"the recruit of an offer", RecruitgMessage::kRecruitType,
-         [&] {
-             engine::Array* types = engine::Array::create();
-             types->addObject(engine::String::create("101"));
-             types->addObject(engine::String::create(std::to_string(kOffer)));
-             roster()->setStoreGeneral(types);
-             GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(kOffer);
-             row->setinviteCostType(1);
-             row->setPrice(100);
-             show(RecruitgMessage::create(7, 1));
-         },
-         [&] { static_cast<RecruitgMessage*>(shown.get())->goToRecruitGeneral(); },
-         [&] { return player()->getGold() == 400 && roster()->getGeneralFromID(9) != nullptr; }},
-        {"the keep of a training", GeneralTrain::kKeepType,
-         [&] {
-             train = showTrain(1);
-             ASSERT_EQ(train->currentGeneral()->getGeneralId(), 1);
-             train->toTrainClick();
-             ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) >= 1; }));
-             ASSERT_TRUE(pumpUntil([&] { return !train->isRequestPending(); }));
-             ASSERT_TRUE(train->arrowsShown());
-         },
-         [&] { train->toSaveClick(); }, [&] { return roster()->getGeneralFromID(1)->getForceValue() == 63; }},
-        {"the card training", GeneralTrain::kTrainType,
-         [&] {
-             bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
-                 R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
-             roster()->getGeneralFromID(3)->setLocation(77);
-             train = showTrain(3);
-         },
-         [&] { train->toTrainClick(); },
-         [&] {
-             return bag()->getPropModelByCarType(1101)->getGoodsNum() == 1 &&
-                    roster()->getGeneralFromID(3)->getForceValue() == 63;
-         }},
-    });
+    checkHeldRows(
+        {
+            {"the recruit of an offer", RecruitgMessage::kRecruitType,
+             [&] {
+                 engine::Array* types = engine::Array::create();
+                 types->addObject(engine::String::create("101"));
+                 types->addObject(engine::String::create(std::to_string(kOffer)));
+                 roster()->setStoreGeneral(types);
+                 GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(kOffer);
+                 row->setinviteCostType(1);
+                 row->setPrice(100);
+                 show(RecruitgMessage::create(7, 1));
+             },
+             [&] { static_cast<RecruitgMessage*>(shown.get())->goToRecruitGeneral(); },
+             [&] { return player()->getGold() == 400 && roster()->getGeneralFromID(9) != nullptr; }},
+            {"the keep of a training", GeneralTrain::kKeepType,
+             [&] {
+                 train = showTrain(1);
+                 ASSERT_EQ(train->currentGeneral()->getGeneralId(), 1);
+                 train->toTrainClick();
+                 ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) >= 1; }));
+                 ASSERT_TRUE(pumpUntil([&] { return !train->isRequestPending(); }));
+                 ASSERT_TRUE(train->arrowsShown());
+             },
+             [&] { train->toSaveClick(); },
+             [&] { return roster()->getGeneralFromID(1)->getForceValue() == 63; }},
+            {"the card training", GeneralTrain::kTrainType,
+             [&] {
+                 bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
+                     R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
+                 roster()->getGeneralFromID(3)->setLocation(77);
+                 train = showTrain(3);
+             },
+             [&] { train->toTrainClick(); },
+             [&] {
+                 return bag()->getPropModelByCarType(1101)->getGoodsNum() == 1 &&
+                        roster()->getGeneralFromID(3)->getForceValue() == 63;
+             }},
+        },
+        true);
 }

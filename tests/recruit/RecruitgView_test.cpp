@@ -33,9 +33,9 @@
 #include "recruit/RecruitgView.h"
 #include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
-#include "support/StoredRequestWalk.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
@@ -517,10 +517,10 @@ TEST_F(RecruitgViewTest, TheCountdownsRefreshGoesBesideARecruitThatStillLandsOnI
 // The recruiting requests whose reply writes what the server changed hold the screen from their send to
 // their reply, which then writes it once: the hall's paid refresh (15008), its gold recruit (15007) and
 // the star rise (15096).
-class RecruitStoredRequestsTest : public testsupport::StoredRequestWalk<RecruitgViewTest> {
+class RecruitStoredRequestsTest : public testsupport::HeldRows<RecruitgViewTest> {
 protected:
     void SetUp() override {
-        StoredRequestWalk::SetUp();
+        HeldRows::SetUp();
         guide = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(guide);
         global()->setGuideLayer(guide);
@@ -531,7 +531,7 @@ protected:
     void TearDown() override {
         panels()->removeAllView();
         global()->setGuideLayer(nullptr);
-        StoredRequestWalk::TearDown();
+        HeldRows::TearDown();
     }
     // No panel up, the gold at 5000.
     static void fresh() {
@@ -556,37 +556,39 @@ TEST_F(RecruitStoredRequestsTest, EachHoldsTheScreenUntilItsReplyWritesItsChange
     RecruitgView* hallView = nullptr;
     RisingStar* rising = nullptr;
     RefPtr<RisingModel> risen;
-    walkStored({
-        {"the paid refresh", RecruitgView::kPaidRefreshType,
-         // No famous offer open: the refresh asks nothing first.
-         [&] { hallView = openHall(R"({"Generals":["21","5","102"],"GeneralInfo":{"21":0,"5":1}})"); },
-         [&] { hallView->toRefreshTime(); },
-         // Its price, 10, comes off the gold; the reply's offers fill the hall.
-         [&] {
-             return player()->getGold() == 4990 && hallView->getOffer(0) &&
-                    hallView->getOffer(0)->getGeneralType() == 104;
-         }},
-        {"the gold recruit", RecruitgView::kRecruitType,
-         [&] {
-             hallView =
-                 openHall(R"({"Generals":["101","102","103"],"GeneralInfo":{"101":0,"102":0,"103":0}})");
-             hallView->select(0);
-         },
-         [&] { hallView->toRecruitGeneral(); },
-         [&] { return player()->getGold() == 4700 && hallView->getOffer(0)->getGeneralState() == 1; }},
-        {"the star rise", RisingStar::kRiseType,
-         [&] {
-             fresh();
-             game.accept(RisingStar::kRiseType,
-                         R"({"GeneralType":103,"GeneralId":501,"HaveNum1":7,"HaveNum2":3})");
-             panels()->open(ViewIds::kRisingStar, PanelArgs{});
-             rising = dynamic_cast<RisingStar*>(panels()->getPanelById(ViewIds::kRisingStar));
-             ASSERT_NE(rising, nullptr);
-             ASSERT_TRUE(pumpUntil([&] { return !rising->isRequestPending(); }));
-             risen = rising->getGeneral(0);
-             ASSERT_NE(risen, nullptr);
-         },
-         [&] { rising->RisingBtn(); },
-         [&] { return risen->getGeneralType() == 103 && risen->getHaveNum1() == 7; }},
-    });
+    checkHeldRows(
+        {
+            {"the paid refresh", RecruitgView::kPaidRefreshType,
+             // No famous offer open: the refresh asks nothing first.
+             [&] { hallView = openHall(R"({"Generals":["21","5","102"],"GeneralInfo":{"21":0,"5":1}})"); },
+             [&] { hallView->toRefreshTime(); },
+             // Its price, 10, comes off the gold; the reply's offers fill the hall.
+             [&] {
+                 return player()->getGold() == 4990 && hallView->getOffer(0) &&
+                        hallView->getOffer(0)->getGeneralType() == 104;
+             }},
+            {"the gold recruit", RecruitgView::kRecruitType,
+             [&] {
+                 hallView =
+                     openHall(R"({"Generals":["101","102","103"],"GeneralInfo":{"101":0,"102":0,"103":0}})");
+                 hallView->select(0);
+             },
+             [&] { hallView->toRecruitGeneral(); },
+             [&] { return player()->getGold() == 4700 && hallView->getOffer(0)->getGeneralState() == 1; }},
+            {"the star rise", RisingStar::kRiseType,
+             [&] {
+                 fresh();
+                 game.accept(RisingStar::kRiseType,
+                             R"({"GeneralType":103,"GeneralId":501,"HaveNum1":7,"HaveNum2":3})");
+                 panels()->open(ViewIds::kRisingStar, PanelArgs{});
+                 rising = dynamic_cast<RisingStar*>(panels()->getPanelById(ViewIds::kRisingStar));
+                 ASSERT_NE(rising, nullptr);
+                 ASSERT_TRUE(pumpUntil([&] { return !rising->isRequestPending(); }));
+                 risen = rising->getGeneral(0);
+                 ASSERT_NE(risen, nullptr);
+             },
+             [&] { rising->RisingBtn(); },
+             [&] { return risen->getGeneralType() == 103 && risen->getHaveNum1() == 7; }},
+        },
+        true);
 }

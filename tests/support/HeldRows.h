@@ -27,7 +27,8 @@ struct HeldRow {
     std::function<bool()> written; // whether the reply's change is in the player's records
 };
 
-// wait: the fixture's pumpUntil (or a wait that steps game time, for a change written after an effect).
+// wait: the fixture's pumpUntil (or driveUntil, which steps game time, for a change written a moment
+// after its reply). A row's check reads exact values, so that a change written twice fails it.
 inline void expectHeldUntilWritten(GamePeer& game,
                                    const std::function<bool(const std::function<bool()>&)>& wait,
                                    const HeldRow& row) {
@@ -44,6 +45,7 @@ inline void expectHeldUntilWritten(GamePeer& game,
     EXPECT_GE(game.releaseHeld(), 1u);
     EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
         << "the reply writes its change and the screen is free";
+    EXPECT_EQ(game.countOf(row.type), sent + 1) << "nothing asked again";
 }
 
 template <class Fixture> class HeldRows : public Fixture {
