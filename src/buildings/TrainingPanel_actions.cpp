@@ -192,7 +192,8 @@ void TrainingPanel::suddenTrain() {
             paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
                       {"GeneralId", static_cast<int>(m_generalId)}}),
             callfuncO_selector(TrainingPanel::suddenTraining),
-            {.failed = callfuncO_selector(TrainingPanel::onRapidLapsed)});
+            {.data = Integer::create(static_cast<int>(m_generalId)),
+             .failed = callfuncO_selector(TrainingPanel::onRapidLapsed)});
 }
 
 void TrainingPanel::onRapidLapsed(Object* reply) {
@@ -252,15 +253,15 @@ void TrainingPanel::suddenTraining(Object* reply) {
     }
     disableAtTrainingMax();
 
-    GeneralModel* selected = selectedModel();
+    // The texts read the general the training was for, wherever the selection moved meanwhile.
+    GeneralModel* trained = getModelByGeneralId(NetReply::dataInt(reply));
     const int next =
-        selected
-            ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel())
-            : 0;
+        trained ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(trained->getGeneralLevel())
+                : 0;
     LanguageManager* texts = ::texts();
     std::string message;
     if (m_levelsGained >= 1) {
-        message = texts->getOnespellLanguage(selected ? selected->getGeneralLevel() : 0, "updateLevelPromit");
+        message = texts->getOnespellLanguage(trained ? trained->getGeneralLevel() : 0, "updateLevelPromit");
     } else if (newExp > next) {
         message = texts->getOnespellLanguage(gained, "GetExpNeedAdvance");
     } else {
