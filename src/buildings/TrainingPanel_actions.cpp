@@ -106,7 +106,7 @@ void TrainingPanel::trainGeneral() {
                       {"PractiseTime", m_practiseTime},
                       {"Flag", 1}}),
             callfuncO_selector(TrainingPanel::practiseGeneral),
-            {.data = Integer::create(static_cast<int>(m_generalId))});
+            {.data = Integer::create(static_cast<int>(m_generalId)), .stores = true});
 }
 
 void TrainingPanel::practiseGeneral(Object* reply) {
@@ -141,7 +141,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
 void TrainingPanel::cancelGeneralTrain() {
     request(kCancelType, paramsOf({{"GeneralId", static_cast<int>(m_generalId)}, {"Flag", 1}}),
             callfuncO_selector(TrainingPanel::cancelTrain),
-            {.data = Integer::create(static_cast<int>(m_generalId))});
+            {.data = Integer::create(static_cast<int>(m_generalId)), .stores = true});
 }
 
 void TrainingPanel::cancelTrain(Object* reply) {
@@ -193,7 +193,8 @@ void TrainingPanel::suddenTrain() {
                       {"GeneralId", static_cast<int>(m_generalId)}}),
             callfuncO_selector(TrainingPanel::suddenTraining),
             {.data = Integer::create(static_cast<int>(m_generalId)),
-             .failed = callfuncO_selector(TrainingPanel::onRapidLapsed)});
+             .failed = callfuncO_selector(TrainingPanel::onRapidLapsed),
+             .stores = true});
 }
 
 void TrainingPanel::onRapidLapsed(Object* reply) {
@@ -314,7 +315,8 @@ void TrainingPanel::speedTime() {
                                      callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
         return;
     }
-    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise));
+    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise),
+            {.stores = true});
 }
 
 void TrainingPanel::speedUpPractise(Object* reply) {
@@ -345,7 +347,7 @@ void TrainingPanel::sendMsgBuyQue() {
         panels()->showGoldNotEnough();
         return;
     }
-    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue));
+    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue), {.stores = true});
 }
 
 void TrainingPanel::getMsgQue(Object* reply) {

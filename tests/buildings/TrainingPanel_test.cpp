@@ -1,5 +1,6 @@
 // The training ground (170) against the loopback game peer, with the sample reply of five generals
 // (tests/data/buildings/15092.json) and the sample "Building_ground" (8 h, rapid 3600 s for gold).
+#include "buildings/BuildingTestData.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/TrainingPanel.h"
 #include "config/BuildCfgListModel.h"
@@ -44,16 +45,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 std::string sampleBody() {
-    std::ifstream in(std::string(VELMO_TEST_DATA) + "/buildings/15092.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return buildingtest::trainingSample();
 }
 
 // The sample body with one text replaced.
