@@ -172,8 +172,9 @@ void AchievementCell::buttonCallBack() {
     Dictionary* claim = Dictionary::create();
     claim->setObject(Integer::create(m_pModel->getAchieveType()), "AchieveType");
     if (AchievementConfig* config = m_pModel->config()) claim->setObject(config, "Config");
-    if (!panel->request(kClaimType, params, callfuncO_selector(AchievementPanel::getRewaInfo),
-                        {.refused = callfuncO_selector(AchievementPanel::onClaimRefused), .data = claim}))
+    if (!panel->request(
+            kClaimType, params, callfuncO_selector(AchievementPanel::getRewaInfo),
+            {.refused = callfuncO_selector(AchievementPanel::onClaimRefused), .data = claim, .stores = true}))
         return;
     m_bLatched = true;
     // The latch never outlives the request: a silent server lets the row be claimed again.

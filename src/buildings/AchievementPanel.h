@@ -3,7 +3,8 @@
 // "UPDATE_ACHIEVEMENT" (a claim went through) asks the list again. Closing lights the city's
 // achievement icon ("103") while any row is claimable, else removes it ("REMOVE_ACHIEVEMENT_ICON").
 // Only a flag-1 reply changes the list. A row's claim is answered here, on the kind and level it was sent
-// for, so that a row shown anew or gone meanwhile loses no answer. Main thread only.
+// for, so that a row shown anew or gone meanwhile loses no answer; while it is out the screen takes no
+// touch, so no close drops it. Main thread only.
 #pragma once
 
 #include "engine/Object.h"

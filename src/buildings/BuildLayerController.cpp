@@ -193,7 +193,10 @@ void BuildLayerController::lifanyuanCallBack(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     auto* revenge = body ? dynamic_cast<engine::Array*>(body->objectForKey("Revenge")) : nullptr;
     global()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
-    if (NewBuilding* building = m_pVassalOfficeBuilding.get()) makeBuildMenu(building);
+    // The menu only while the office is still the building selected: a late reply leaves the menu of
+    // a building tapped since, or the lord's, where it stands.
+    NewBuilding* building = m_pVassalOfficeBuilding.get();
+    if (building && building == m_pSelectedBuilding.get()) makeBuildMenu(building);
 }
 
 void BuildLayerController::makeBuildMenu(NewBuilding* building) {

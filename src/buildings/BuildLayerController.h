@@ -160,7 +160,7 @@ public:
     void showButtomMenuItem(int buildingId);
     static constexpr int kVassalMenuType = 15125;
     // 15126's reply: the resistance list to the roster; with "flag" 1 the number of its entries
-    // (Global::setbuildValue) and the vassal office's menu.
+    // (Global::setbuildValue) and, while the vassal office is still the building selected, its menu.
     void lifanyuanCallBack(engine::Object* reply);
     // The building's menu shown last (NewCityBottomBtn), while it stands.
     engine::Node* getBuildButtomMenu() const { return m_pBuildMenu.get(); }

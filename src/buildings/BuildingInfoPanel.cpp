@@ -254,7 +254,8 @@ void BuildingInfoPanel::OkButtonCallBack() {
     request(kHurtType, params, callfuncO_selector(BuildingInfoPanel::HurtInfoCallBack),
             {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused),
              .quiet = true,
-             .data = Integer::create(m_hurtType)});
+             .data = Integer::create(m_hurtType),
+             .stores = true});
 }
 
 void BuildingInfoPanel::HurtInfoCallBack(Object* reply) {

@@ -13,7 +13,7 @@
 // - Rows (nothing in the city fills them), by the presented type: 1 a BuildingCell with "cur/max"; the
 //   soldier rows of types 6 and 7 are never reached. A soldier type's close-button call (toClick) asks
 //   to dismiss its wounded ("hurtsoldier" with the row's amount, then 15104); only a flag-1 reply
-//   zeroes that soldier type.
+//   zeroes that soldier type; while 15104 is out the screen takes no touch.
 // - The soldier tip: choosing a row of a type-6 building whose logo the last touch fell on shows a
 //   SoldierInfoTip (tag 100 of the layout root) at the touch for that soldier at its level in the tip
 //   levels; another choice takes the shown tip away first, and so does a touch outside the table-view

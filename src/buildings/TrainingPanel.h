@@ -15,7 +15,9 @@
 //   queue the VIP-discounted "AddQueCost". A shortage prompts and sends nothing.
 // - The five actions (15090, 15091, 15093, 15094 with "IsSpeed", 15099) change records, counters and
 //   currencies only on a flag-1 reply; a refusal toasts the server's message. The free-training count
-//   rises on an accepted cancel, falls on an accepted training, and rises with a bought queue.
+//   rises on an accepted cancel, falls on an accepted training, and rises with a bought queue. While one
+//   is out the screen takes no touch (no tab, no close). A rapid training's texts read the general it was
+//   sent for; the training-maximum check of its buttons reads the general shown.
 // - Timers: the display refresh (1 s on the scheduler; 0.1 s after a cancel) asks 15092 once when a
 //   training ends or each full 600 s since its start; the cooldown (TimerManager) counts down and asks
 //   15094 one tick after showing zero. These queries go beside the actions (a confirmation made while one

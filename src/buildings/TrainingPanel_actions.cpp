@@ -106,7 +106,7 @@ void TrainingPanel::trainGeneral() {
                       {"PractiseTime", m_practiseTime},
                       {"Flag", 1}}),
             callfuncO_selector(TrainingPanel::practiseGeneral),
-            {.data = Integer::create(static_cast<int>(m_generalId))});
+            {.data = Integer::create(static_cast<int>(m_generalId)), .stores = true});
 }
 
 void TrainingPanel::practiseGeneral(Object* reply) {
@@ -141,7 +141,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
 void TrainingPanel::cancelGeneralTrain() {
     request(kCancelType, paramsOf({{"GeneralId", static_cast<int>(m_generalId)}, {"Flag", 1}}),
             callfuncO_selector(TrainingPanel::cancelTrain),
-            {.data = Integer::create(static_cast<int>(m_generalId))});
+            {.data = Integer::create(static_cast<int>(m_generalId)), .stores = true});
 }
 
 void TrainingPanel::cancelTrain(Object* reply) {
@@ -192,7 +192,9 @@ void TrainingPanel::suddenTrain() {
             paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
                       {"GeneralId", static_cast<int>(m_generalId)}}),
             callfuncO_selector(TrainingPanel::suddenTraining),
-            {.failed = callfuncO_selector(TrainingPanel::onRapidLapsed)});
+            {.data = Integer::create(static_cast<int>(m_generalId)),
+             .failed = callfuncO_selector(TrainingPanel::onRapidLapsed),
+             .stores = true});
 }
 
 void TrainingPanel::onRapidLapsed(Object* reply) {
@@ -252,15 +254,15 @@ void TrainingPanel::suddenTraining(Object* reply) {
     }
     disableAtTrainingMax();
 
-    GeneralModel* selected = selectedModel();
+    // The texts read the general the training was for, wherever the selection moved meanwhile.
+    GeneralModel* trained = getModelByGeneralId(NetReply::dataInt(reply));
     const int next =
-        selected
-            ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel())
-            : 0;
+        trained ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(trained->getGeneralLevel())
+                : 0;
     LanguageManager* texts = ::texts();
     std::string message;
     if (m_levelsGained >= 1) {
-        message = texts->getOnespellLanguage(selected ? selected->getGeneralLevel() : 0, "updateLevelPromit");
+        message = texts->getOnespellLanguage(trained ? trained->getGeneralLevel() : 0, "updateLevelPromit");
     } else if (newExp > next) {
         message = texts->getOnespellLanguage(gained, "GetExpNeedAdvance");
     } else {
@@ -313,7 +315,8 @@ void TrainingPanel::speedTime() {
                                      callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
         return;
     }
-    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise));
+    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise),
+            {.stores = true});
 }
 
 void TrainingPanel::speedUpPractise(Object* reply) {
@@ -344,7 +347,7 @@ void TrainingPanel::sendMsgBuyQue() {
         panels()->showGoldNotEnough();
         return;
     }
-    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue));
+    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue), {.stores = true});
 }
 
 void TrainingPanel::getMsgQue(Object* reply) {

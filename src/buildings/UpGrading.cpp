@@ -362,8 +362,9 @@ void UpGrading::sureMessBox() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
-    if (!request(kCancelType, params, callfuncO_selector(UpGrading::SureCallBack),
-                 {.refused = callfuncO_selector(UpGrading::onCancelRefused), .quiet = true})) {
+    if (!request(
+            kCancelType, params, callfuncO_selector(UpGrading::SureCallBack),
+            {.refused = callfuncO_selector(UpGrading::onCancelRefused), .quiet = true, .stores = true})) {
         m_cancelling = false;
         return;
     }
@@ -511,7 +512,7 @@ void UpGrading::toUseCar() {
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     params->setObject(Integer::create(1), "GoodsNum");
     request(kItemType, params, callfuncO_selector(UpGrading::CarCallBack),
-            {.refused = callfuncO_selector(UpGrading::onItemRefused), .quiet = true});
+            {.refused = callfuncO_selector(UpGrading::onItemRefused), .quiet = true, .stores = true});
 }
 
 void UpGrading::CarCallBack(Object*) {

@@ -21,6 +21,8 @@
 // - Items (15902 {"BuildingId", "GoodsNum": 1}, getPropnNum first fills the section): "flag" 1 takes one
 //   item from the count and 7200 s off; with 0 s or less left the upgrade finishes as with gold. With no
 //   item the section and its button hide and the gold controls move left (200, 180, 180, 20), once.
+// - While the cancel or an item's use is out the screen takes no touch (its reply is what gives the copper,
+//   the worker or the time back); the gold's spinner holds it likewise.
 // - End of an upgrade: with the account's "hand6" set the requirements panel (101) opens for the task
 //   guide's scratch building (tool bar off after the timer, on otherwise); gold and items play the
 //   level-up effect.

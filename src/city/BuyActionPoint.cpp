@@ -83,7 +83,8 @@ void BuyActionPoint::clickOKHandler() {
     const int price = global()->getBuyActionCost(ReplyNumber::add(player->getBuyActionCount(), 1));
     if (!goldCovers(price)) return;
     // A refusal shows the server's message; the player's values stay as they are.
-    request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack), {.button = m_pOkBtn});
+    request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack),
+            {.button = m_pOkBtn, .stores = true});
 }
 
 void BuyActionPoint::clickCancelHandler() {

@@ -8,7 +8,7 @@
 // - Only a reply with "flag" 1 changes the player: the purchase count grows by one, the price of that
 //   purchase (from the count before it) is taken off the gold, the points become body "RestPoint" when
 //   the body has it (kept otherwise), and the panel closes. Any other reply shows the server's message
-//   and changes nothing; the panel stays.
+//   and changes nothing; the panel stays. While 91004 is out the screen takes no touch, Cancel included.
 // Main thread only.
 #pragma once
 

@@ -192,7 +192,8 @@ void BuySoldier::buyTip() {
     if (!goldCovers(getCost())) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_chosen)), "BuyNum");
-    request(kBuyType, params, callfuncO_selector(BuySoldier::onDonationBack), {.button = m_pOkBtn});
+    request(kBuyType, params, callfuncO_selector(BuySoldier::onDonationBack),
+            {.button = m_pOkBtn, .stores = true});
 }
 
 void BuySoldier::cancelHandel() {

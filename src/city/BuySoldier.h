@@ -10,7 +10,8 @@
 // - Nothing chosen: the toast "maishibingGMSLBNDY". Too little gold: the shared gold-shortage prompt.
 // - Only a reply with "flag" 1 changes anything: the chosen number goes to 0, the soldiers become body
 //   "Soldiers" and the gold body "Coin1" (each only when the body has it), the toast "maishibingGMCG".
-//   The panel stays open; it follows "UPDATA_SHIBINGSHU" while it lives.
+//   The panel stays open; it follows "UPDATA_SHIBINGSHU" while it lives. While 15146 is out the screen
+//   takes no touch, Cancel included.
 // Main thread only.
 #pragma once
 

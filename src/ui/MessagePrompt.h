@@ -14,7 +14,8 @@
 //   is fixed while the prompt is built; a type without a price of its own costs 0, and a type 100 with
 //   nothing being built costs 0 and may go ahead (OK then runs the OK selector and closes).
 // - OK without enough gold runs the shortage selector, closes every panel and opens the shop. A request
-//   goes through the request helper and disables OK until its reply or the time-out: a refusal shows
+//   goes through the request helper and disables OK until its reply or the time-out, the screen taking
+//   no touch meanwhile (cancel included: the reply writes what the server charged): a refusal shows
 //   the server's message and enables OK again; a success updates the player's state, runs the OK
 //   selector and closes. The cancel selector runs on cancel
 //   whenever the caller gave one.

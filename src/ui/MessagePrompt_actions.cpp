@@ -125,9 +125,10 @@ void MessagePrompt::toClickOk() {
 }
 
 void MessagePrompt::sendOk(int type, engine::Dictionary* params, engine::Object* data) {
-    // One request at a time, OK off until its reply (a refusal shows the server's message).
+    // One request at a time, OK off and the screen held until its reply (a refusal shows the server's
+    // message).
     request(type, params, callfuncO_selector(MessagePrompt::onRequest),
-            {.button = m_pOkButton, .data = data});
+            {.button = m_pOkButton, .data = data, .stores = true});
 }
 
 void MessagePrompt::buyShortfall(int64_t held) {

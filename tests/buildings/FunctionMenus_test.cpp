@@ -78,6 +78,15 @@ int intOf(Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : -1;
 }
 
+// The number of revenge entries of the resistance data the roster holds: -1 without an accepted reply.
+int storedRevengeCount() {
+    Dictionary* resist = Singleton<GeneralListModel>::instance()->getResistInfo();
+    if (!resist || resist->valueForKey("flag")->intValue() != 1) return -1;
+    auto* body = dynamic_cast<Dictionary*>(resist->objectForKey("body"));
+    auto* revenge = body ? dynamic_cast<Array*>(body->objectForKey("Revenge")) : nullptr;
+    return revenge ? static_cast<int>(revenge->count()) : -1;
+}
+
 class FunctionMenusTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -670,14 +679,56 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
         EXPECT_EQ(global()->getbuildValue(), c.stored);
         // The resistance data are the accepted reply's; a refusal keeps them.
-        Dictionary* resist = Singleton<GeneralListModel>::instance()->getResistInfo();
-        ASSERT_NE(resist, nullptr);
-        EXPECT_EQ(resist->valueForKey("flag")->intValue(), 1);
-        auto* body = dynamic_cast<Dictionary*>(resist->objectForKey("body"));
-        ASSERT_NE(body, nullptr);
-        auto* revenge = dynamic_cast<Array*>(body->objectForKey("Revenge"));
-        ASSERT_NE(revenge, nullptr);
-        EXPECT_EQ(revenge->count(), 3u);
+        EXPECT_EQ(storedRevengeCount(), 3);
+    }
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+// A 15126 answered after another building was tapped stores its data and leaves that building's menu,
+// in time and after its time-out; with the office still selected its menu comes.
+TEST_F(FunctionMenusTest, ALateVassalReplyStoresItsDataAndLeavesTheMenuOfTheBuildingTappedSince) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    const struct {
+        const char* name;
+        bool otherTapped;
+        bool late;
+    } cases[] = {{"another building tapped", true, false},
+                 {"another building tapped, late", true, true},
+                 {"the office still selected", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bottom->removeAllChildrenWithCleanup(true);
+        global()->setbuildValue(-1);
+        Singleton<GeneralListModel>::instance()->setResistInfo(nullptr);
+        game.accept(BuildLayerController::kVassalInfoType,
+                    R"({"Revenge": [{"UserId": 1}, {"UserId": 2}, {"UserId": 3}]})");
+        RefPtr<NewBuilding> office(NewBuilding::create(BuildLayerController::kVassalBuildType, true));
+        RefPtr<NewBuilding> other(NewBuilding::create(2, true));
+        const std::size_t before = game.countOf(BuildLayerController::kVassalInfoType);
+        game.holdReplies(true);
+        hub->showBuildButtomMenuItem(office.get());
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kVassalInfoType) == before + 1; }));
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        Node* shown = nullptr;
+        if (c.otherTapped) {
+            hub->showBuildButtomMenuItem(other.get());
+            shown = bottom->getChildByTag(BuildLayerController::kBuildMenuTag);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(hub->getSelectedBuilding(), other.get());
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return global()->getbuildValue() != -1; }));
+        settle();
+        EXPECT_EQ(global()->getbuildValue(), 3);
+        EXPECT_EQ(storedRevengeCount(), 3);
+        Node* menu = bottom->getChildByTag(BuildLayerController::kBuildMenuTag);
+        ASSERT_NE(menu, nullptr);
+        if (c.otherTapped) EXPECT_EQ(menu, shown);
+        EXPECT_EQ(hub->getBuildButtomMenu(), menu);
+        EXPECT_EQ(bottom->getChildrenCount(), 1u);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }

@@ -1,5 +1,6 @@
 // The training ground (170) against the loopback game peer, with the sample reply of five generals
 // (tests/data/buildings/15092.json) and the sample "Building_ground" (8 h, rapid 3600 s for gold).
+#include "buildings/BuildingTestData.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/TrainingPanel.h"
 #include "config/BuildCfgListModel.h"
@@ -44,16 +45,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 std::string sampleBody() {
-    std::ifstream in(std::string(VELMO_TEST_DATA) + "/buildings/15092.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return buildingtest::trainingSample();
 }
 
 // The sample body with one text replaced.
@@ -418,6 +414,66 @@ TEST_F(TrainingPanelTest, RapidTrainingToasts) {
         EXPECT_FALSE(panel->getClearButton()->getEnabled());
         panels()->removeViewById(ViewIds::kTraining, false, false, true);
         // The toast has gone before the next case.
+        stepSeconds(6, 0.25f);
+    }
+}
+
+// A rapid training's texts read the general it was for, in time and after its time-out, wherever the
+// selection moved meanwhile; the maximum's button check stays on the general shown.
+TEST_F(TrainingPanelTest, ARapidTrainingsTextsReadTheGeneralItWasFor) {
+    // 505 is at level 2 (next 900), 504 at level 3 (next 1600), 503 at 99, past its maximum of 30.
+    const std::string raised = texts()->getOnespellLanguage(4, "updateLevelPromit");
+    ASSERT_NE(raised, texts()->getOnespellLanguage(3, "updateLevelPromit"));
+    ASSERT_NE(raised, texts()->getOnespellLanguage(99, "updateLevelPromit"));
+    const struct {
+        const char* name;
+        const char* general; // the reply's record of 505
+        int selectedAfter;
+        bool late;
+        std::string toast;
+        bool rapidOn;
+    } cases[] = {
+        {"two levels up, 504 selected", R"("ExpValue":"10","GeneralLevel":"4")", 504, false, raised, true},
+        {"two levels up, late", R"("ExpValue":"10","GeneralLevel":"4")", 504, true, raised, true},
+        {"past 505's next, short of 504's", R"("ExpValue":"901","GeneralLevel":"2")", 504, false,
+         texts()->getOnespellLanguage(30, "GetExpNeedAdvance"), true},
+        {"past 505's next, late", R"("ExpValue":"901","GeneralLevel":"2")", 504, true,
+         texts()->getOnespellLanguage(30, "GetExpNeedAdvance"), true},
+        {"two levels up, 503 at its maximum selected", R"("ExpValue":"10","GeneralLevel":"4")", 503, false,
+         raised, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainingPanel* panel = openLoaded(sampleBody());
+        ASSERT_NE(panel, nullptr);
+        const std::vector<int> order = ids(panel);
+        auto indexOf = [&](int id) {
+            return static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin());
+        };
+        panel->TableListCellWithSelected(nullptr, indexOf(505));
+        ASSERT_EQ(panel->getGeneralId(), 505);
+        game.accept(TrainingPanel::kRapidType,
+                    std::string(R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30",)"
+                                R"("CostValue":"5","General":{"GeneralId":"505",)") +
+                        c.general + "}}");
+        const std::size_t sent = game.countOf(TrainingPanel::kRapidType);
+        game.holdReplies(true);
+        panel->suddenTrain();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kRapidType) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(TrainingPanel::kRapidType).back().paraNumber("GeneralId"), 505);
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        panel->TableListCellWithSelected(nullptr, indexOf(c.selectedAfter));
+        ASSERT_EQ(panel->getGeneralId(), c.selectedAfter);
+        const int gold = player()->getGold();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == gold - 5; }));
+        settle();
+        EXPECT_EQ(lastToast(), c.toast);
+        EXPECT_EQ(panel->getModelByGeneralId(505)->getExpValue(), c.toast == raised ? 10 : 901);
+        EXPECT_EQ(panel->getRapidButton()->getEnabled(), c.rapidOn);
+        panels()->removeAllView();
+        settle();
         stepSeconds(6, 0.25f);
     }
 }

@@ -3,6 +3,7 @@
 // refused with flag 2; 15004 and 15003 accepted and refused, the cancellation applied only on its reply;
 // the speed-up items (15902) and the countdown's end on the virtual clock.
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingTestData.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/TechCell.h"
@@ -51,23 +52,8 @@ using namespace engine;
 
 namespace {
 
-int now() {
-    return Singleton<TimerManager>::instance()->getServerTime();
-}
-
-BuildingModel* addRecord(int id, int type, int level, int secondsLeft) {
-    auto* record = new BuildingModel();
-    record->autorelease();
-    record->setBuildId(id);
-    record->setBuildType(static_cast<BuildType>(type));
-    record->setBuildLevel(static_cast<int16_t>(level));
-    if (secondsLeft > 0) {
-        record->setUpGradeFlag(true);
-        record->setUpTime(static_cast<uint32_t>(now() + secondsLeft));
-    }
-    Singleton<BuildListModel>::instance()->insertBuildInfo(record);
-    return record;
-}
+using buildingtest::addRecord;
+using buildingtest::now;
 
 class EventProbe : public Object {
 public:

@@ -23,6 +23,7 @@
 #include "net/CitySocket.h"
 #include "shop/BuyResource.h"
 #include "shop/SuperShop.h"
+#include "support/HeldScreen.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 using namespace engine;
 
@@ -694,4 +696,66 @@ TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
     installGameHooks();
     EXPECT_EQ(manager()->getViewById(ViewIds::kResourcePurchase), nullptr);
     EXPECT_EQ(manager()->getIsShowView(), 0);
+}
+
+// Each request of the prompt writes what the server charged: while it is out the screen takes no touch,
+// the prompt's cancel included, so no cancel drops the reply; released, the reply is written.
+TEST_F(MessagePromptTest, ItsRequestsHoldTheScreenUntilTheReplyWhichIsWritten) {
+    testsupport::HeldScreen screen;
+    const struct {
+        const char* name;
+        int type;
+        int viewId;
+        const char* reply;
+        std::function<void()> show;
+        std::function<bool()> written;
+    } rows[] = {
+        {"buying copper (20001)", 20001, 2, R"({"CoinType":3,"CoinValue":200,"GoldUsed":55})",
+         [&] { manager()->showGoodsNotEnough(3, 150, caller.get(), kOk, kCancel, kShortage); },
+         [] { return player()->getCopper() == 200 && player()->getGold() == 100000 - 55; }},
+        {"finishing a building (15004)", 15004, 50, R"({"Cost":40})",
+         [&] {
+             busyBuilding(12, 300);
+             manager()->showWorkerNotEnough(caller.get(), kOk, kCancel);
+         },
+         [] { return player()->getGold() == 100000 - 40; }},
+        {"hiring a worker (13001)", 13001, 53, R"({"WorkerTotal":3,"Cost":150})",
+         [&] { manager()->showBuyWorderPanel(); },
+         [] { return player()->getGold() == 100000 - 150 && player()->getWorkerTotal() == 3; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player()->setCopper(0);
+        player()->setGold(100000);
+        player()->setWorkerTotal(2);
+        player()->setFreeWorker(0);
+        game.accept(row.type, row.reply);
+        row.show();
+        MessagePrompt* prompt = shown(row.viewId);
+        ASSERT_NE(prompt, nullptr);
+        ASSERT_NE(prompt->getCancelButton(), nullptr);
+        game.holdReplies(true);
+        press(prompt->getOkButton());
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == 1; }));
+        EXPECT_TRUE(testsupport::screenHeld());
+        if (!testsupport::screenHeld()) {
+            // Nothing more to see in this row; the next starts clean.
+            game.holdReplies(false);
+            game.releaseHeld();
+            manager()->removeAllView();
+            settle();
+            continue;
+        }
+        press(prompt->getCancelButton());
+        settle();
+        EXPECT_EQ(shown(row.viewId), prompt) << "the cancel is swallowed";
+        EXPECT_EQ(caller->cancels, 0);
+        EXPECT_FALSE(row.written());
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return row.written(); }));
+        settle();
+        EXPECT_FALSE(testsupport::screenHeld());
+        EXPECT_EQ(manager()->getViewById(row.viewId), nullptr);
+    }
 }
