@@ -308,12 +308,12 @@ void FightPanel::onSpeedUpSiege(engine::Object*) {
     player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
     global()->setCastleCdValue(0);
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setCdValue(0);
-    toClickEntry(m_clickedColumn, m_clickedRow);
+    if (isRunning()) toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
 void FightPanel::onGetRankFightInfo(engine::Object* reply) {
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    initRankFightView();
+    if (isRunning()) initRankFightView();
 }
 
 void FightPanel::initRankFightView() {
@@ -335,7 +335,7 @@ void FightPanel::onBuySiegeTimes(engine::Object*) {
     if (!cost) return;
     player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost->getBuyCost())));
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setRemainTimes(cost->getPreBuyCount());
-    toClickEntry(m_clickedColumn, m_clickedRow);
+    if (isRunning()) toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
 void FightPanel::speedUpRob() {
@@ -371,7 +371,6 @@ void FightPanel::close() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(FightPanel::cdTimer));
     m_bTicking = false;
-    BaseView::close();
 }
 
 int FightPanel::seachFameBattle(int mode) const {
