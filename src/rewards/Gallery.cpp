@@ -173,5 +173,5 @@ void Gallery::updatePlayInfo(engine::Object* object) {
     }
     Singleton<MusicController>::instance()->playEffect(kOpenSound);
     // The opening effect swallowed every touch while it played.
-    if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+    global()->setTopTouch(false);
 }
