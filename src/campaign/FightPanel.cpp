@@ -300,7 +300,7 @@ void FightPanel::speedUpSiege() {
         return toast("xingdonglibugouTip0");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege));
+    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege), {.stores = true});
 }
 
 void FightPanel::onSpeedUpSiege(engine::Object*) {
@@ -327,7 +327,7 @@ void FightPanel::initRankFightView() {
 void FightPanel::toBuySiegeTimes() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes));
+    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes), {.stores = true});
 }
 
 void FightPanel::onBuySiegeTimes(engine::Object*) {

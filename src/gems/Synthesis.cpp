@@ -194,6 +194,7 @@ void Synthesis::onkeysynthesisSendData() {
     // No spinner: the grade list stays open to the player, so the grade goes with the request.
     RequestOptions options = gemRequest();
     options.data = engine::Integer::create(m_chosenGrade);
+    options.stores = true;
     request(TreasureReplies::kMergeType, mergeParams(0, 0, m_chosenGrade, 0),
             callfuncO_selector(Synthesis::onekeySynthesisCallBack), options);
 }

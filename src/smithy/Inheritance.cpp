@@ -464,7 +464,7 @@ void Inheritance::callInheritanceBut() {
     pieces->setObject(Integer::create(c->getSource()), "From");
     pieces->setObject(Integer::create(c->getTar()), "To");
     request(kInheritType, params, callfuncO_selector(Inheritance::getServerInfo),
-            {.textButton = m_pInheritBtn, .data = pieces, .refusalFade = kToastFade});
+            {.textButton = m_pInheritBtn, .data = pieces, .refusalFade = kToastFade, .stores = true});
 }
 
 void Inheritance::getServerInfo(Object* reply) {
