@@ -42,6 +42,12 @@ protected:
         PanelNetTest::SetUp();
         game.gems().setGenerals({{.id = 11, .type = 101, .level = 20, .advance = 1}});
     }
+    // Gems 1 (grade 4) and 2 (grade 3) on the server, the sale table loaded and 1000 copper.
+    void twoGemsForSale() {
+        game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
+        loadSaleTable();
+        player()->setCopper(1000);
+    }
     TaskIndexController* registry() { return tasks(); }
     // The sale table of the slots reply: copper 50 a grade.
     void loadSaleTable() {
@@ -184,9 +190,7 @@ TEST_F(TreasureLibTest, ARowInAHiddenNodeClaimsNoTouch) {
 // with the reply the screen is free and the gem sold is gone from the registry.
 TEST_F(TreasureLibTest, ASaleHoldsTheScreenUntilItsReplyDropsTheGem) {
     testsupport::HeldScreen screen;
-    game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
-    loadSaleTable();
-    player()->setCopper(1000);
+    twoGemsForSale();
     auto chosen = held(1, 2, 4);
     registry()->updateTreasureDic(chosen.get(), 1);
     TreasureLib* bag = open(0, 2, 2);
@@ -205,9 +209,7 @@ TEST_F(TreasureLibTest, ASaleHoldsTheScreenUntilItsReplyDropsTheGem) {
 }
 
 TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
-    game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
-    loadSaleTable();
-    player()->setCopper(1000);
+    twoGemsForSale();
     auto chosen = held(1, 2, 4);
     registry()->updateTreasureDic(chosen.get(), 1);
     TreasureLib* bag = open(0, 2, 2);
