@@ -4,12 +4,12 @@
 // is out, and once it comes the screen is free and the change is written.
 #include "campaign/CampaignTest.h"
 #include "campaign/CampaignViewIds.h"
-#include "city/CityViewIds.h"
 #include "campaign/FightPanel.h"
 #include "campaign/FightPanelModel.h"
 #include "campaign/PointPurchase.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
+#include "city/CityViewIds.h"
 #include "core/base/TimerManager.h"
 #include "support/HeldScreen.h"
 #include "ui/BaseView.h"
