@@ -381,11 +381,14 @@ void AssistChange::onCanceGeneralCallBack(Object* reply) {
 }
 
 void AssistChange::callBackFun() {
+    // The return while a choice or a cancel is out waits for it: the rebuild would drop its reply.
+    if (isRequestPending()) return;
+    // Whatever its end, the formation window is built again: from the roster read, or the one held.
     request(kRosterType, Dictionary::create(),
             callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle),
             {.button = nullptr,
-             .refused = callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle),
-             .spinner = true});
+             .spinner = true,
+             .failed = callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle)});
 }
 
 void AssistChange::GetOwnUserGeneralMessByEmbattle(Object* reply) {

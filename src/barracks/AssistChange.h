@@ -2,7 +2,8 @@
 // chosen candidate's picture, stars, name, level, advancement, position icon, four attribute bars and
 // the two bonuses the column would give with him; one button: choose (15144) or, for an assisting
 // general, cancel (15145). After a choice, and on the frame's return button, the roster is fetched
-// (15100) and the formation window rebuilt on its assist tab.
+// (15100) and the formation window rebuilt on its assist tab, from the roster held when that read is
+// refused or unanswered.
 //
 // Rules:
 // - Candidates: every general not in the formation, quality 2 and above first, each group in roster

@@ -156,7 +156,7 @@ void AssistFight::OkButtonCallBack() {
     // The price asked travels with the request: another column chosen meanwhile prices nothing of it.
     request(kActivateType, columnParams(m_selectedId),
             callfuncO_selector(AssistFight::onActivateAssistCallBack),
-            {.data = Integer::create(m_activationCost)});
+            {.data = Integer::create(m_activationCost), .stores = true});
 }
 
 void AssistFight::CancelCallBack() {
@@ -249,7 +249,7 @@ void AssistFight::sureMessBox() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(shop->getIeSaleId()), "IeSaleId");
     request(kBuyType, params, callfuncO_selector(AssistFight::onEquipResourceCallBack),
-            {.data = Integer::create(cost), .refusalFade = kRefusalFade});
+            {.data = Integer::create(cost), .refusalFade = kRefusalFade, .stores = true});
 }
 
 void AssistFight::onEquipResourceCallBack(Object* reply) {

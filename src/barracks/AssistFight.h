@@ -14,6 +14,8 @@
 //   changes nothing of it. A re-roll redraws the detail only while its column is the one shown.
 // - The change of assisting general asks for the roster (15013) first; only an accepted reply opens the
 //   choice (111) for the column it was asked for, which closes the window.
+// - The page keeps its replies when the window shows its other tab: a late activation or purchase still
+//   takes its gold and opens its column or adds its items; the roster's reply then opens no choice.
 // Main thread only.
 #pragma once
 
@@ -54,6 +56,8 @@ public:
     // The tab's callback: the columns are asked for once.
     void refresh(engine::Object* sender = nullptr);
     int getRefreshCount() const { return m_refreshes; }
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
 
     AssistInfo* getAssistInfobyType(int id) const;
     static int getMaxQalityByAssistInfo(const AssistInfo* record);

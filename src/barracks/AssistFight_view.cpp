@@ -288,7 +288,8 @@ void AssistFight::GetOwnUserGeneralMessByEmbattle(Object* reply) {
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(generals);
     // The column's record as it stands now (a re-roll may have replaced it).
     AssistInfo* record = getAssistInfobyType(NetReply::dataInt(reply));
-    if (!record) return;
+    // Answered while the window shows its other tab: the choice would open over that tab.
+    if (!record || !isRunning()) return;
     // Closing the window destroys this page: nothing of it is touched afterwards.
     AssistChange::showPanel(m_mode, record);
 }

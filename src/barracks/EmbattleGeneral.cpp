@@ -63,19 +63,35 @@ bool EmbattleGeneral::initView(int row, int generalType, int openingValue) {
         if (assisting) m_pAssistIcon->initWithSpriteFrameName("icon_assist.png");
         m_pAssistIcon->setVisible(assisting);
     }
-    const int soldierType = record ? record->getTakeType() : 0;
-    const std::string frame = GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(soldierType));
-    if (!frame.empty() && m_pAdjustNode) {
-        m_pButton = XCustomButton::create(this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame,
-                                          frame, frame, "icon.plist",
-                                          global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
-        if (m_pButton) {
-            m_pButton->setPosition(m_pAdjustNode->getPosition());
-            m_pRoot->addChild(m_pButton);
-            m_buttonFrame = frame;
-        }
-    }
+    makeButton(record ? record->getTakeType() : 0);
     return true;
+}
+
+void EmbattleGeneral::makeButton(int soldierType) {
+    const std::string frame = GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(soldierType));
+    if (frame.empty() || !m_pAdjustNode || !m_pRoot) return;
+    m_pButton =
+        XCustomButton::create(this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame, frame, frame,
+                              "icon.plist", global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
+    if (!m_pButton) return;
+    m_pButton->setPosition(m_pAdjustNode->getPosition());
+    m_pRoot->addChild(m_pButton);
+    m_buttonFrame = frame;
+}
+
+void EmbattleGeneral::rebuildButton(int soldierType) {
+    // The button is the card's general's: made for a type of a sort, gone for one without.
+    if (!m_pButton) {
+        makeButton(soldierType);
+        return;
+    }
+    if (!GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(soldierType)).empty()) {
+        changeSoldierTypeBtn(soldierType);
+        return;
+    }
+    m_pButton->removeFromParentAndCleanup(true);
+    m_pButton = nullptr;
+    m_buttonFrame.clear();
 }
 
 void EmbattleGeneral::showLooks(int generalType) {
@@ -120,11 +136,11 @@ void EmbattleGeneral::refreshAlldata(GeneralModel* general) {
         m_pName->setPosition(advance >= 1 || !m_pAdvance
                                  ? m_namePosition
                                  : Point(m_pAdvance->getPositionX() - 18, m_pAdvance->getPositionY() - 13));
-    // A reused card shows this general's star, sort frame and button icon, not those it was built for.
+    // A reused card shows this general's star, sort frame and button, not those it was built for.
     showLooks(m_generalType);
     m_capacity = EmbattleView::capacityOf(general);
     refreshLeader(general->getTakeNum(), m_capacity);
-    changeSoldierTypeBtn(general->getTakeType());
+    rebuildButton(general->getTakeType());
     const int state = general->getGeneralState();
     if (m_pAssistIcon) {
         if (state == GeneralModel::kStateAssist) m_pAssistIcon->initWithSpriteFrameName("icon_assist.png");

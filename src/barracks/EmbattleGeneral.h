@@ -4,9 +4,10 @@
 //
 // Rules:
 // - The card is built for one general type; the list reuses it for other rows and only refreshAlldata
-//   runs then. A reused card takes the star, the general-sort frame and the soldier-type button's icon of
-//   the general it now shows (a card built without a button keeps having none).
-// - The button exists only when the soldier type's sort is 1-4 at build time.
+//   runs then. A reused card takes the star, the general-sort frame and the soldier-type button of the
+//   general it now shows: the button is made or goes by his soldier type's sort.
+// - The button exists only when the soldier type's sort is 1-4 when the card is built or reused; a later
+//   type change of the same general only changes its icon.
 // - Out of the formation the capacity reads "curMax" with 0 soldiers whatever the record holds.
 // Main thread only.
 #pragma once
@@ -64,6 +65,10 @@ public:
 
 private:
     bool initView(int row, int generalType, int openingValue);
+    // The soldier-type button at adustnode, when the type's sort has an icon.
+    void makeButton(int soldierType);
+    // On reuse: the button made, changed or taken away for the soldier type.
+    void rebuildButton(int soldierType);
     // Star, general-sort frame, name colour, quality frame and portrait of the general type.
     void showLooks(int generalType);
 

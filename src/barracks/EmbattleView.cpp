@@ -673,9 +673,22 @@ void EmbattleView::ccTouchEnded(Touch* touch, Event*) {
     if (!m_dragging) return;
     TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) task->removeAndUpdate();
+    endDrag();
+    if (touch) dropRowAt(m_draggedRow, convertTouchToNodeSpace(touch));
+}
+
+void EmbattleView::ccTouchCancelled(Touch*, Event*) {
+    if (!m_dragging) return;
+    // A drag the system takes away drops nothing and sends nothing: the bar goes back to its position.
+    endDrag();
+    if (GeneralModel* g = rowGeneral(m_draggedRow))
+        if (g->getGeneralState() == GeneralModel::kStateFormation)
+            placeBar(m_draggedRow, ReplyNumber::subtract(g->getpoIndex(), 1));
+}
+
+void EmbattleView::endDrag() {
     Shade::hideTip();
     m_dragging = false;
-    if (touch) dropRowAt(m_draggedRow, convertTouchToNodeSpace(touch));
 }
 
 void EmbattleView::rebuildBars() {

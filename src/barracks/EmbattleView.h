@@ -136,6 +136,8 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A cancelled drag: no drop, no send; the bar goes back and the board's shade goes.
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     bool isDragging() const { return m_dragging; }
     int getDraggedRow() const { return m_draggedRow; }
     // Where a bar at wanted lies once kept inside the scene: capped at the scene size minus the bar's,
@@ -207,6 +209,8 @@ private:
 
     bool initView();
     void onShown(float);
+    // The drag's end, whatever follows it: the shade goes and the flag clears.
+    void endDrag();
     GeneralModel* rowGeneral(int row) const;
     void resetEmbattleSum(int count);
     void showNotice(const std::string& key);

@@ -527,17 +527,19 @@ bool GeneralTrain::ask(int kind, int type, GeneralModel* general, SEL_CallFuncO 
         params->setObject(String::create(trainOptions()), "TrainOpt");
         params->setObject(Integer::create(trainCount()), "TrainNum");
     }
-    // The card training and the keep go without the spinner; the two paid trainings hold it until
-    // their reply. A refused training shows the server's message for 2 s; a refused keep shows nothing.
-    // Refused, unanswered or not sent, the buttons come back (onRefused). What the reply acts on, the
-    // general trained or the result kept, travels with the request.
+    // The card training and the keep go without the spinner and hold the screen; the two paid trainings
+    // hold the spinner until their reply. A refused training shows the server's message for 2 s; a
+    // refused keep shows nothing. Refused, unanswered or not sent, the buttons come back (onRefused).
+    // What the reply acts on, the general trained or the result kept, travels with the request.
+    const bool spinner = !keep && m_mode != 3;
     return request(type, params, selector,
                    {.textButton = buttonOf(kind, coinType),
-                    .spinner = !keep && m_mode != 3,
+                    .spinner = spinner,
                     .quiet = keep,
                     .data = data,
                     .refusalFade = 2.0f,
-                    .failed = callfuncO_selector(GeneralTrain::onRefused)});
+                    .failed = callfuncO_selector(GeneralTrain::onRefused),
+                    .stores = !spinner});
 }
 
 void GeneralTrain::toTrainClick() {

@@ -131,12 +131,27 @@ bool GeneralsInfoControl::takeRoster(Object* reply) {
         if (auto* refused = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(refused);
         return false;
     }
-    // The generals shown become the roster, another player's too.
+    // The generals shown become the roster, another player's too. The player's own are kept at the
+    // first lend (layout 3 hands one reply over twice), to come back when the window closes.
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    if (userOf(reply) != 0 && !m_rosterLent) {
+        m_pOwnRoster = Dictionary::create();
+        for (DictElement* e : *roster->getGeneralListInfo())
+            m_pOwnRoster->setObject(e->getObject(), e->getIntKey());
+        m_rosterLent = true;
+    }
     Dictionary* body = NetReply::body(reply);
-    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
-        body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
-    if (userOf(reply) != 0) m_rosterLent = true;
+    roster->updateGeneralListInfo(body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
     return true;
+}
+
+void GeneralsInfoControl::giveRosterBack() {
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    roster->updateGeneralListInfo(nullptr);
+    if (m_pOwnRoster)
+        for (DictElement* e : *m_pOwnRoster)
+            roster->insertGeneralInfo(dynamic_cast<GeneralModel*>(e->getObject()));
+    m_pOwnRoster = nullptr;
 }
 
 int GeneralsInfoControl::userOf(Object* reply) {
@@ -176,9 +191,11 @@ void GeneralsInfoControl::onWindowClosed(Object*) {
     m_pDesk->forget();
     m_pSkill = nullptr;
     m_pDetails = nullptr;
-    // A named player's generals held the roster while the window was up: the player's own come back.
+    // A named player's generals held the roster while the window was up: the player's own come back,
+    // as kept, then as the server has them.
     if (m_rosterLent) {
         m_rosterLent = false;
+        giveRosterBack();
         updateGeneralListFromServe();
     }
 }

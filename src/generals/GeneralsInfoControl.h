@@ -12,8 +12,9 @@
 //   travel with it), whatever window was opened since.
 // - Any user id but 0 (the player's own id too) locks the pages: the details page's rising star, the
 //   exclusive skill page's re-rolls and slot opening.
-// - Another player's generals replace the roster while the window is up; when it closes the player's
-//   own roster is asked again (15013).
+// - Another player's generals replace the roster while the window is up; the player's own are kept
+//   when they are first replaced and put back when it closes, then asked again (15013): a refused or
+//   unanswered reload leaves the player's own.
 // - When the window closes the container drops its request, so a late reply reaches no page; a page
 //   already gone is never called.
 // - It also reloads the player's roster (15013) on "UPDATA_GENERALLISTIFNO_FROM_SERVER".
@@ -97,8 +98,13 @@ private:
     int m_openRequests = 0;
     engine::WeakPtr<GeneralExclusiveSkill> m_pSkill;
     engine::WeakPtr<GeneralDetailsInfo> m_pDetails;
+    // The player's own roster back from the kept records.
+    void giveRosterBack();
+
     // A named player's generals were made the roster since the window opened.
     bool m_rosterLent = false;
+    // The player's own records, by id in roster order, while the roster is lent.
+    engine::RefPtr<engine::Dictionary> m_pOwnRoster;
     // The window's request and the roster's reload, each on its own helper.
     engine::RefPtr<RequestDesk> m_pDesk;
     engine::RefPtr<RequestDesk> m_pReloadDesk;

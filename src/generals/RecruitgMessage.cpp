@@ -110,8 +110,9 @@ bool RecruitgMessage::initView(int buildingId, int slot) {
     updateNameAndLevel(slot);
     refreshDic(slot);
     initTableView();
+    // A query beside the recruit: a recruit pressed while it is out still goes.
     request(kInternalAffairsType, nullptr, callfuncO_selector(RecruitgMessage::getInternalAffairsInfo),
-            {.quiet = true});
+            {.quiet = true, .alongside = true});
     return true;
 }
 
@@ -319,7 +320,7 @@ void RecruitgMessage::goToRecruitGeneral() {
     sent->setObject(Integer::create(gold ? 1 : 0), "gold");
     // A refusal's message stays a while: it fades out over 2.0 s.
     request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack),
-            {.data = sent, .refusalFade = 2.0f});
+            {.data = sent, .refusalFade = 2.0f, .stores = true});
 }
 
 void RecruitgMessage::OkCallBack() {

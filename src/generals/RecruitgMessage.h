@@ -2,7 +2,7 @@
 // full-body picture, the name in its quality colour, the quality star, the famous or ordinary frame,
 // the cost with its currency, the four base stats as bars against the attribute limits, and the skills
 // in a strip whose cells open the skill tip. The button recruits (15007); the internal-affairs bonuses
-// (15110) are asked when it opens and kept.
+// (15110) are asked when it opens, beside the recruit, and kept.
 //
 // Rules:
 // - The offer is the roster's store entry of the slot (GeneralListModel::getStoreGeneral); a slot with

@@ -333,7 +333,7 @@ void RecruitgView::informRefreshGeneral() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     request(kPaidRefreshType, params, callfuncO_selector(RecruitgView::onRefreshCallBack),
-            {.failed = callfuncO_selector(RecruitgView::onRefreshRefused)});
+            {.failed = callfuncO_selector(RecruitgView::onRefreshRefused), .stores = true});
 }
 
 void RecruitgView::CanceRefreshButton() {
@@ -406,9 +406,10 @@ void RecruitgView::toRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(offer->getGeneralType()), "GeneralType");
-    // The offer travels: a tap on another while it is out moves only the selection.
+    // The offer travels: a selection moved before its reply (after its time-out) moves nothing of it.
+    // The copper recruit waits under the spinner, the gold one holds the screen.
     request(kRecruitType, params, callfuncO_selector(RecruitgView::onRecruitGeneralCallBack),
-            {.spinner = !gold, .data = offer});
+            {.spinner = !gold, .data = offer, .stores = gold});
 }
 
 void RecruitgView::OkCallBack() {

@@ -390,7 +390,8 @@ void RisingStar::RisingBtn() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(record->getGenralId()), "GeneralId");
     // The general travels: another selected while the rise is out is not the one risen.
-    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack), {.data = record});
+    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack),
+            {.data = record, .stores = true});
 }
 
 void RisingStar::RisingStarCallBack(Object* reply) {

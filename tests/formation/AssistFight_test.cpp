@@ -20,6 +20,7 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/EngineTest.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
 #include "support/Touches.h"
@@ -27,6 +28,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -104,7 +106,7 @@ TEST(AssistBonus, CeilOfTheAttributeShareAndItsPercentage) {
 
 // The columns of tests/data/formation/15140.json: 101 open with one bonus, 102 closed, 103 open with
 // bonuses of quality 2 and 4, 104 open with general 1, 105 closed; two items held everywhere.
-class AssistFightTest : public PanelNetTest {
+class AssistFightTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -197,6 +199,34 @@ TEST_F(AssistFightTest, AnActivationOrPurchasePaysThePriceItAskedWhateverIsChose
     ASSERT_TRUE(settled(AssistFight::kBuyType, 1));
     settle();
     EXPECT_EQ(player()->getGold(), 100000 - activation - static_cast<int>(global()->getGoldDiscount(20)));
+}
+
+// The activation and the purchase hold the screen from their send to their reply, which then writes the
+// gold and the column or the items once.
+TEST_F(AssistFightTest, AnActivationOrAPurchaseHoldsTheScreenUntilItsReplyWritesTheGold) {
+    load();
+    int price = 0;
+    // Column index shown with the gold as it was, and the price it asks.
+    auto choose = [&](int index) {
+        player()->setGold(100000);
+        panel->selectColumn(index);
+        price = index == 1 ? panel->getActivationCost() : static_cast<int>(global()->getGoldDiscount(20));
+        ASSERT_GT(price, 0);
+    };
+    checkHeldRows(
+        {
+            {"activation", AssistFight::kActivateType, [&] { choose(1); }, [&] { panel->OkButtonCallBack(); },
+             [&] {
+                 return player()->getGold() == 100000 - price &&
+                        panel->getAssistInfobyType(102)->getStatus() == 1;
+             }},
+            {"purchase", AssistFight::kBuyType, [&] { choose(2); }, [&] { panel->sureMessBox(); },
+             [&] {
+                 return player()->getGold() == 100000 - price &&
+                        panel->getAssistInfobyType(101)->getUserHaveNum() == 5;
+             }},
+        },
+        true);
 }
 
 TEST_F(AssistFightTest, TooLittleGoldSendsNothing) {
@@ -335,6 +365,80 @@ TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {
     panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
 }
 
+// The assist page keeps its replies while the window shows the formation tab: an activation or a
+// purchase answered after its time-out, once the player has switched tabs, still takes its gold and
+// opens its column or adds its items; the roster read then opens no choice over the other tab.
+TEST_F(AssistFightTest, ALateActivationOrPurchaseLandsAfterASwitchToTheOtherTab) {
+    engine::RefPtr<engine::Object> roster =
+        CJsonReader::CJsonToObject(readText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        static_cast<engine::Dictionary*>(roster.get())->objectForKey("Generals")));
+    panel->removeFromParent();
+    panel = nullptr;
+    PopUpViewManager* manager = panels();
+    const struct {
+        const char* name;
+        long long type;
+        int column; // index selected before the send
+    } cases[] = {{"activation", AssistFight::kActivateType, 1},
+                 {"purchase", AssistFight::kBuyType, 2},
+                 {"roster read", AssistFight::kRosterType, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->removeAllView();
+        settle();
+        player()->setGold(100000);
+        const std::size_t loads = game.countOf(AssistFight::kListType);
+        EmbattleView::showWindow(1, 1, false);
+        auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
+        ASSERT_NE(tab, nullptr);
+        panel = dynamic_cast<AssistFight*>(tab->getViewByIndex(1));
+        ASSERT_NE(panel.get(), nullptr);
+        ASSERT_TRUE(settled(AssistFight::kListType, loads + 1));
+        panel->selectColumn(c.column);
+        const int activation = panel->getActivationCost();
+        const std::size_t sent = game.countOf(c.type);
+        game.holdReplies(true);
+        if (c.type == AssistFight::kActivateType)
+            panel->OkButtonCallBack();
+        else if (c.type == AssistFight::kBuyType)
+            panel->sureMessBox();
+        else
+            panel->changeGeneral();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(c.type) == sent + 1; }));
+        stepSeconds(BaseView::requestTimeout() + 1);
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        ASSERT_EQ(tab->getCurrentIndex(), 0);
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EXPECT_EQ(manager->getPanelById(ViewIds::kAssistChange), nullptr);
+        ASSERT_EQ(manager->getPanelById(ViewIds::kEmbattle), tab);
+        if (c.type == AssistFight::kActivateType) {
+            EXPECT_EQ(player()->getGold(), 100000 - activation);
+            EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), 1);
+        } else if (c.type == AssistFight::kBuyType) {
+            EXPECT_EQ(player()->getGold(), 100000 - static_cast<int>(global()->getGoldDiscount(20)));
+            for (int id = 101; id <= 105; ++id)
+                EXPECT_EQ(panel->getAssistInfobyType(id)->getUserHaveNum(), 5) << id;
+        } else {
+            EXPECT_EQ(player()->getGold(), 100000);
+        }
+        // Back on the page: what the late reply brought is shown, nothing is asked again.
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        settle();
+        EXPECT_EQ(game.countOf(AssistFight::kListType), loads + 1);
+        if (c.type == AssistFight::kActivateType) {
+            EXPECT_FALSE(panel->getacell(1)->getClosed()->isVisible());
+        } else if (c.type == AssistFight::kBuyType) {
+            EXPECT_EQ(std::string(panel->getHeldLabel()->getString()), panel->text("nowhave", {"5"}));
+        }
+    }
+    panel = nullptr;
+    manager->removeAllView();
+    panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+}
+
 // The roster of 15013.json: general 1 (type 101) in the formation, 2 (type 102, quality 3) idle with
 // wit 101, 3 (type 103, quality 4) assisting in the column; the column's bonuses are terse 5 (wit 5 %)
 // and terse 2 (leader 2 %).
@@ -455,6 +559,74 @@ TEST_F(AssistChangeTest, ChoosingMovesTheAssistAndRebuildsTheWindowOnItsAssistTa
     auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getCurrentIndex(), 1);
+}
+
+// The roster read after an accepted choice rebuilds the formation window whatever its end: refused or
+// unanswered, from the roster held; the late answer then reaches nothing.
+TEST_F(AssistChangeTest, ARosterReadRefusedOrUnansweredStillRebuildsTheWindow) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        panels()->removeAllView();
+        roster()->getGeneralFromID(2)->setGeneralState(GeneralModel::kStateIdle);
+        roster()->getGeneralFromID(3)->setGeneralState(GeneralModel::kStateAssist);
+        game.accept(AssistChange::kChooseType, "{}");
+        if (refused) game.refuse(AssistChange::kRosterType, "no");
+        AssistChange::showPanel(1, column.get());
+        ASSERT_NE(shown(), nullptr);
+        shown()->TableListCellWithSelected(nullptr, 0);
+        const std::size_t choices = game.countOf(AssistChange::kChooseType);
+        const std::size_t reads = game.countOf(AssistChange::kRosterType);
+        // Unanswered: the choice's answer goes, the read's is held.
+        if (!refused) game.holdReplies(true);
+        shown()->assistFight();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kChooseType) == choices + 1; }));
+        if (!refused) EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kRosterType) == reads + 1; }));
+        PopUpViewManager* manager = panels();
+        if (!refused) {
+            settle();
+            EXPECT_NE(shown(), nullptr) << "still waiting for the read";
+            EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
+        EXPECT_EQ(shown(), nullptr);
+        auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->getCurrentIndex(), 1);
+        // The choice stands in the roster held.
+        EXPECT_EQ(roster()->getGeneralFromID(2)->getGeneralState(), GeneralModel::kStateAssist);
+        if (!refused) {
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            settle();
+            EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), tab) << "the late answer rebuilds nothing";
+        }
+        game.clearScript(AssistChange::kRosterType);
+    }
+}
+
+// The return while a choice is out waits for it: the window is rebuilt once the choice has landed.
+TEST_F(AssistChangeTest, TheReturnWhileAChoiceIsOutRebuildsNothing) {
+    AssistChange::showPanel(1, column.get());
+    AssistChange* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    panel->TableListCellWithSelected(nullptr, 0);
+    game.accept(AssistChange::kChooseType, "{}");
+    game.holdReplies(true);
+    panel->assistFight();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kChooseType) == 1; }));
+    panel->callBackFun();
+    settle();
+    EXPECT_EQ(shown(), panel);
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kEmbattle), nullptr);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // The choice's answer asks the roster and the window comes back from it.
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kEmbattle) != nullptr; }));
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 1u);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(AssistChangeTest, CancellingTurnsTheButtonAndStaysOpen) {

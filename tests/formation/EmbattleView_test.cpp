@@ -1,4 +1,5 @@
 #include "GameHooks.h"
+#include "app/RoadTouch.h"
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleGeneral.h"
@@ -30,6 +31,7 @@
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "ui/StyleCommon.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
@@ -511,6 +513,39 @@ TEST_F(EmbattleViewTest, AReusedCardTakesTheLooksOfItsNewGeneral) {
     EXPECT_FLOAT_EQ(card->getGeneralName()->getPositionY(), card->getAdvanceIcon()->getPositionY() - 13);
 }
 
+// A reused card has the soldier-type button of the general it now shows: one made for general 1
+// (infantry) when it was built for general 2, whose type has no sort; none for general 2 when it was
+// built for general 1.
+TEST_F(EmbattleViewTest, AReusedCardMakesOrDropsTheSoldierTypeButtonForItsNewGeneral) {
+    openLoaded();
+    ASSERT_EQ(GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(general(2)->getTakeType())), "");
+    const struct {
+        int builtFor, reusedFor;
+        bool button;
+    } cases[] = {{2, 1, true}, {1, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reusedFor);
+        EmbattleGeneral* card = panel->getEmbGeneral(rowOfId(c.builtFor));
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->getSoldierButton() != nullptr, c.builtFor == 1);
+        card->refreshAlldata(general(c.reusedFor));
+        XCustomButton* button = card->getSoldierButton();
+        ASSERT_EQ(button != nullptr, c.button);
+        if (!c.button) {
+            EXPECT_EQ(card->getButtonFrame(), "");
+            continue;
+        }
+        EXPECT_EQ(card->getButtonFrame(), "icon_infantry.png");
+        EXPECT_TRUE(button->isVisible()) << "general 1 stands in the formation";
+        EXPECT_EQ(button->getPosition(), card->getadustnode()->getPosition());
+        EXPECT_EQ(button->getParent(), card->getChildByTag(EmbattleGeneral::kRootTag));
+        // A later type change of the same general only changes the icon.
+        card->changeSoldierTypeBtn(3);
+        EXPECT_EQ(card->getSoldierButton(), button);
+        EXPECT_EQ(card->getButtonFrame(), "icon_cavarly.png");
+    }
+}
+
 TEST_F(EmbattleViewTest, ATouchOffTheBarsIsNotClaimedAndADragMovesTheGeneral) {
     openLoaded();
     const int one = rowOfId(1);
@@ -538,6 +573,64 @@ TEST_F(EmbattleViewTest, ATouchOffTheBarsIsNotClaimedAndADragMovesTheGeneral) {
     EXPECT_EQ(panel->getPool(0), 0);
     ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
     EXPECT_EQ(game.messagesOfType(EmbattleView::kMoveType)[0].paraNumber("PosId"), 3);
+}
+
+// A drag the system cancels drops nothing and sends nothing: the bar goes back to its position and the
+// board's shade goes, so the window's close takes a road's tap again. A road's tap that the board takes
+// is cancelled the same way.
+TEST_F(EmbattleViewTest, ACancelledDragReturnsTheBarSendsNothingAndLeavesTheWindowsCloseLive) {
+    engine::RefPtr<engine::Layer> guideLayer(engine::Layer::create());
+    engine::Director::sharedDirector()->getRunningScene()->addChild(guideLayer.get(), 10);
+    global()->setGuideLayer(guideLayer.get());
+    struct Unset {
+        ~Unset() { global()->setGuideLayer(nullptr); }
+    } unset;
+    PopUpViewManager* manager = panels();
+    EmbattleView::showWindow(1, 0, false);
+    panel = EmbattleView::openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return panel->isBuilt() && !panel->isRequestPending(); }));
+    settle();
+    StyleCommon* frame = manager->getViewById(ViewIds::kEmbattle);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getCloseBtn(), nullptr);
+    const int one = rowOfId(1);
+    GeneralBar* bar = panel->getBarOfRow(one);
+    ASSERT_NE(bar, nullptr);
+    const engine::Point home = bar->getPosition();
+    engine::Node* hit = bar->getHitNode();
+    const engine::Point start = hit->convertToWorldSpace(
+        engine::Point(hit->getContentSize().width / 2, hit->getContentSize().height / 2));
+    const engine::Point target = panel->convertToWorldSpace(panel->getEmbattlebgPos(2)->getPosition());
+    const int finger = RoadTouch::kFinger;
+    testsupport::touchBegan(finger, start);
+    ASSERT_TRUE(panel->isDragging());
+    ASSERT_NE(guideLayer->getChildByTag(Shade::kTag), nullptr);
+    testsupport::touchMoved(finger, target);
+    ASSERT_NE(bar->getPosition(), home);
+    testsupport::touchCancelled(finger, target);
+    EXPECT_FALSE(panel->isDragging());
+    EXPECT_EQ(guideLayer->getChildByTag(Shade::kTag), nullptr);
+    EXPECT_EQ(bar->getPosition(), home);
+    EXPECT_EQ(general(1)->getpoIndex(), 1);
+    EXPECT_EQ(panel->getPool(0), -1);
+    EXPECT_EQ(panel->getPool(2), 2);
+    // The road's tap on something under the bar: the board claims it, and the road cancels it.
+    engine::RefPtr<engine::Node> under(engine::Node::create());
+    under->setContentSize(engine::Size(2, 2));
+    under->setPosition(start - engine::Point(1, 1));
+    engine::Director::sharedDirector()->getRunningScene()->addChild(under.get());
+    EXPECT_FALSE(RoadTouch::tap(under.get(), nullptr, nullptr));
+    under->removeFromParent();
+    EXPECT_FALSE(panel->isDragging());
+    EXPECT_EQ(guideLayer->getChildByTag(Shade::kTag), nullptr);
+    settle();
+    EXPECT_EQ(game.countOf(EmbattleView::kMoveType), 0u);
+    // Nothing is left over the window: its close takes the road's tap.
+    EXPECT_TRUE(RoadTouch::tap(frame->getCloseBtn(), frame, nullptr));
+    ASSERT_TRUE(pumpUntil([&] { return manager->getViewById(ViewIds::kEmbattle) == nullptr; }));
+    panel = nullptr;
+    guideLayer->removeFromParent();
 }
 
 TEST_F(EmbattleViewTest, TheHelpTipClaimsEveryTouchAndGoesOnItsEnd) {

@@ -1,26 +1,32 @@
 #include "GameHooks.h"
 #include "buildings/InteriorBonusController.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModel.h"
 #include "core/model/BackPackModelList.h"
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralTrainTip.h"
+#include "generals/RecruitgMessage.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
 #include "support/TouchTap.h"
@@ -777,4 +783,81 @@ TEST_F(GeneralTrainTest, AKeepLandsOnTheGeneralWhoseResultItKeepsWhoeverIsChosen
         EXPECT_FALSE(panel->getKeepButton()->getEnabled());
         EXPECT_TRUE(panel->getTrainButton()->getEnabled());
     }
+}
+
+// The generals' requests whose reply writes what the server changed hold the screen from their send to
+// their reply, which then writes it once: the recruit from an offer's detail (15007), the keep of a
+// training's result (15011) and the card training (15010).
+class GeneralsStoredRequestsTest : public testsupport::HeldRows<GeneralTrainTest> {
+protected:
+    void SetUp() override {
+        HeldRows::SetUp();
+        player()->setGold(500);
+        player()->setVipLevel(0);
+        global()->setGoldDiscount(nullptr);
+    }
+    void TearDown() override {
+        if (shown) shown->removeFromParent();
+        shown = nullptr;
+        HeldRows::TearDown();
+    }
+    // The panel on the popup layer in the place of the one before, its own opening request answered.
+    void show(BaseView* made) {
+        if (shown) shown->removeFromParent();
+        shown = made;
+        popup->addChild(made);
+        settle();
+    }
+    // The training panel of the building the generals stand at, in the mode.
+    GeneralTrain* showTrain(int mode) {
+        engine::RefPtr<GeneralTrain> made = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(77, mode));
+        show(made.get());
+        return made.get();
+    }
+    engine::RefPtr<BaseView> shown;
+};
+
+TEST_F(GeneralsStoredRequestsTest, EachHoldsTheScreenUntilItsReplyWritesItsChangeOnce) {
+    constexpr int kOffer = 106; // the type the peer's recruit reply names
+    GeneralTrain* train = nullptr;
+    checkHeldRows(
+        {
+            {"the recruit of an offer", RecruitgMessage::kRecruitType,
+             [&] {
+                 engine::Array* types = engine::Array::create();
+                 types->addObject(engine::String::create("101"));
+                 types->addObject(engine::String::create(std::to_string(kOffer)));
+                 roster()->setStoreGeneral(types);
+                 GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(kOffer);
+                 row->setinviteCostType(1);
+                 row->setPrice(100);
+                 show(RecruitgMessage::create(7, 1));
+             },
+             [&] { static_cast<RecruitgMessage*>(shown.get())->goToRecruitGeneral(); },
+             [&] { return player()->getGold() == 400 && roster()->getGeneralFromID(9) != nullptr; }},
+            {"the keep of a training", GeneralTrain::kKeepType,
+             [&] {
+                 train = showTrain(1);
+                 ASSERT_EQ(train->currentGeneral()->getGeneralId(), 1);
+                 train->toTrainClick();
+                 ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) >= 1; }));
+                 ASSERT_TRUE(pumpUntil([&] { return !train->isRequestPending(); }));
+                 ASSERT_TRUE(train->arrowsShown());
+             },
+             [&] { train->toSaveClick(); },
+             [&] { return roster()->getGeneralFromID(1)->getForceValue() == 63; }},
+            {"the card training", GeneralTrain::kTrainType,
+             [&] {
+                 bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
+                     R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
+                 roster()->getGeneralFromID(3)->setLocation(77);
+                 train = showTrain(3);
+             },
+             [&] { train->toTrainClick(); },
+             [&] {
+                 return bag()->getPropModelByCarType(1101)->getGoodsNum() == 1 &&
+                        roster()->getGeneralFromID(3)->getForceValue() == 63;
+             }},
+        },
+        true);
 }

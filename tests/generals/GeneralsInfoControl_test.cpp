@@ -130,6 +130,43 @@ TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsReplaceTheRosterUntilTheWi
     EXPECT_NE(roster()->getGeneralFromID(1), nullptr);
 }
 
+// The player's own generals are kept when another player's first replace them (layout 3 replaces them
+// twice per reply) and come back at the close, whatever becomes of the reload that follows.
+TEST_F(GeneralsInfoControlTest, TheOwnGeneralsComeBackAtTheCloseWhenTheReloadIsRefusedOrUnanswered) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        roster()->updateGeneralListInfo(nullptr);
+        holdOne();
+        GeneralModel* own = roster()->getGeneralFromID(500);
+        const std::size_t asked = game.countOf(GeneralListModel::kListType);
+        control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+        ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(71) != nullptr; }));
+        ASSERT_EQ(roster()->getGeneralFromID(500), nullptr);
+        settle();
+        if (refused)
+            game.refuseWith(GeneralListModel::kListType, 2, R"({"-15013001":"No"})");
+        else
+            game.holdReplies(true);
+        panels()->removeViewById(ViewIds::kGeneralsInfoControl, false, false, true);
+        ASSERT_TRUE(waitFor(GeneralListModel::kListType, asked + 2));
+        EXPECT_EQ(game.messagesOfType(GeneralListModel::kListType).back().paraNumber("UserId"), -1);
+        if (!refused) stepSeconds(BaseView::requestTimeout() + 1);
+        settle();
+        EXPECT_EQ(roster()->getGeneralSum(), 1);
+        EXPECT_EQ(roster()->getGeneralFromID(500), own);
+        EXPECT_EQ(roster()->getGeneralFromID(71), nullptr);
+        EXPECT_EQ(roster()->getGeneralFromID(72), nullptr);
+        if (!refused) {
+            // The late reload still brings the roster as the server has it.
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
+            EXPECT_NE(roster()->getGeneralFromID(1), nullptr);
+        }
+        game.clearScript(GeneralListModel::kListType);
+    }
+}
+
 TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrameAndItsCard) {
     holdOne();
     control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);

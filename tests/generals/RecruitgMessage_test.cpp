@@ -73,12 +73,14 @@ protected:
         types->addObject(String::create(std::to_string(type)));
         roster()->setStoreGeneral(types);
     }
-    // The panel on the popup layer, its opening request (the internal-affairs bonuses) answered.
+    // The panel on the popup layer, its opening query (the internal-affairs bonuses) answered.
     void open() {
+        const std::size_t asked = game.countOf(RecruitgMessage::kInternalAffairsType);
         panel = RecruitgMessage::create(7, kSlot);
         ASSERT_NE(panel.get(), nullptr);
         popup->addChild(panel.get());
-        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kInternalAffairsType) > asked; }));
+        settle();
     }
     // VIP 1 pays 90 %.
     static void discount() {
@@ -223,6 +225,25 @@ TEST_F(RecruitgMessageTest, ARefusedRecruitChangesNothingAndTheNoGeneralReplyTak
     ASSERT_TRUE(recruited());
     EXPECT_EQ(roster()->getGeneralSum(), 0);
     EXPECT_EQ(player()->getGold(), 500);
+}
+
+// The internal-affairs query goes beside the recruit: a recruit pressed while it is out leaves and lands.
+TEST_F(RecruitgMessageTest, ARecruitPressedWhileTheBonusesAreAskedGoes) {
+    player()->setGold(500);
+    game.holdReplies(true);
+    panel = RecruitgMessage::create(7, kSlot);
+    ASSERT_NE(panel.get(), nullptr);
+    popup->addChild(panel.get());
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kInternalAffairsType) == 1; }));
+    EXPECT_FALSE(panel->hasInternalAffairs());
+    panel->goToRecruitGeneral();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) == 1; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(recruited());
+    EXPECT_EQ(player()->getGold(), 400);
+    EXPECT_NE(roster()->getGeneralFromID(9), nullptr);
+    EXPECT_TRUE(panel->hasInternalAffairs());
 }
 
 TEST(RecruitgMessageGoodsTest, TheItemOfARecruitWithNoGeneralIsElevenAndTheTypeInTwoDigits) {

@@ -2,6 +2,7 @@
 // refresh (15006), the paid refresh (15008) with its famous-offer question, the recruit (15007) with
 // its currency check, refusals that keep the content, and a reply with fewer than three offers.
 #include "GameHooks.h"
+#include "buildings/model/RisingModel.h"
 #include "city/MainCityPort.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -16,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralsViewIds.h"
@@ -29,11 +31,14 @@
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
 #include "recruit/RecruitgView.h"
+#include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -405,8 +410,9 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     global()->setGuideLayer(nullptr);
 }
 
-// A gold recruit holds no spinner, shield or button: another offer can be picked while it is out, or
-// after its time-out. The reply recruits the offer it was sent for: its general, its price, its cell.
+// A gold recruit holds no spinner or button (it holds the screen): another offer picked while it is out
+// (here by call), or after its time-out, changes nothing of it. The reply recruits the offer it was sent
+// for: its general, its price, its cell.
 TEST_F(RecruitgViewTest, ARecruitLandsOnTheOfferItWasSentForWhateverIsPickedMeanwhile) {
     goldOffers();
     for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
@@ -506,4 +512,83 @@ TEST_F(RecruitgViewTest, TheCountdownsRefreshGoesBesideARecruitThatStillLandsOnI
         game.clearScript(RecruitgView::kRecruitType);
         panels()->close(ViewIds::kGeneralsRecruited);
     }
+}
+
+// The recruiting requests whose reply writes what the server changed hold the screen from their send to
+// their reply, which then writes it once: the hall's paid refresh (15008), its gold recruit (15007) and
+// the star rise (15096).
+class RecruitStoredRequestsTest : public testsupport::HeldRows<RecruitgViewTest> {
+protected:
+    void SetUp() override {
+        HeldRows::SetUp();
+        guide = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(guide);
+        global()->setGuideLayer(guide);
+        hall->setCompleteTime(now() + 3600);
+        global()->setGoldDiscount(nullptr);
+        player()->setVipLevel(0);
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        global()->setGuideLayer(nullptr);
+        HeldRows::TearDown();
+    }
+    // No panel up, the gold at 5000.
+    static void fresh() {
+        panels()->removeAllView();
+        player()->setGold(5000);
+    }
+    // The hall with the offers of the JSON text; type 101 is paid in gold at 300.
+    RecruitgView* openHall(const char* offers) {
+        fresh();
+        GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(101);
+        row->setinviteCostType(1);
+        row->setPrice(300);
+        RecruitgView* view = open();
+        view->applyOffers(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(offers)));
+        settle();
+        return view;
+    }
+    Layer* guide = nullptr;
+};
+
+TEST_F(RecruitStoredRequestsTest, EachHoldsTheScreenUntilItsReplyWritesItsChangeOnce) {
+    RecruitgView* hallView = nullptr;
+    RisingStar* rising = nullptr;
+    RefPtr<RisingModel> risen;
+    checkHeldRows(
+        {
+            {"the paid refresh", RecruitgView::kPaidRefreshType,
+             // No famous offer open: the refresh asks nothing first.
+             [&] { hallView = openHall(R"({"Generals":["21","5","102"],"GeneralInfo":{"21":0,"5":1}})"); },
+             [&] { hallView->toRefreshTime(); },
+             // Its price, 10, comes off the gold; the reply's offers fill the hall.
+             [&] {
+                 return player()->getGold() == 4990 && hallView->getOffer(0) &&
+                        hallView->getOffer(0)->getGeneralType() == 104;
+             }},
+            {"the gold recruit", RecruitgView::kRecruitType,
+             [&] {
+                 hallView =
+                     openHall(R"({"Generals":["101","102","103"],"GeneralInfo":{"101":0,"102":0,"103":0}})");
+                 hallView->select(0);
+             },
+             [&] { hallView->toRecruitGeneral(); },
+             [&] { return player()->getGold() == 4700 && hallView->getOffer(0)->getGeneralState() == 1; }},
+            {"the star rise", RisingStar::kRiseType,
+             [&] {
+                 fresh();
+                 game.accept(RisingStar::kRiseType,
+                             R"({"GeneralType":103,"GeneralId":501,"HaveNum1":7,"HaveNum2":3})");
+                 panels()->open(ViewIds::kRisingStar, PanelArgs{});
+                 rising = dynamic_cast<RisingStar*>(panels()->getPanelById(ViewIds::kRisingStar));
+                 ASSERT_NE(rising, nullptr);
+                 ASSERT_TRUE(pumpUntil([&] { return !rising->isRequestPending(); }));
+                 risen = rising->getGeneral(0);
+                 ASSERT_NE(risen, nullptr);
+             },
+             [&] { rising->RisingBtn(); },
+             [&] { return risen->getGeneralType() == 103 && risen->getHaveNum1() == 7; }},
+        },
+        true);
 }

@@ -219,8 +219,9 @@ TEST(RisingEligibilityTest, OnlyASuccessListingAGeneralIsEligible) {
     EXPECT_FALSE(RisingModel::anyEligible(nullptr));
 }
 
-// The rise has no spinner, shield or button: another general can be picked while it is out, or after its
-// time-out. The answer raises the general it was sent for, and no other.
+// The rise has no spinner or button (it holds the screen): another general picked while it is out (here
+// by call), or after its time-out, changes nothing of it. The answer raises the general it was sent for,
+// and no other.
 TEST_F(RisingStarTest, ARiseLandsOnTheGeneralItWasSentForWhateverIsPickedMeanwhile) {
     for (const testsupport::ReplyTiming& c : testsupport::kReplyTimings) {
         SCOPED_TRACE(c.name);
