@@ -22,7 +22,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "net/base/CJsonReader.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
 #include "ui/PanelCatalog.h"
@@ -318,23 +318,17 @@ TEST_F(LegionBossTest, AReplyAfterThePanelWentReachesNobody) {
 
 } // namespace
 
-// The call's reply is what takes the gold: while it is out the screen takes no touch; with the reply the
-// screen is free and the price is gone.
+// The call's reply is what takes the gold (testsupport::HeldRows).
 TEST_F(LegionBossTest, ACallHoldsTheScreenUntilItsReplyTakesTheGold) {
-    testsupport::HeldScreen screen;
-    LegionBoss* boss = open(awards(tier({2, 1}), "[]", "[]", 200));
-    ASSERT_NE(boss, nullptr);
-    player()->setGold(500);
-    game.accept(LegionBoss::kCallRequest, "{}");
-    game.holdReplies(true);
-    boss->bossCall();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 1; }));
-    stepSeconds(1);
-    EXPECT_TRUE(testsupport::screenHeld());
-    EXPECT_EQ(player()->getGold(), 500);
-    game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return !boss->isRequestPending(); }));
-    EXPECT_FALSE(testsupport::screenHeld());
-    EXPECT_EQ(player()->getGold(), 300);
+    const testsupport::HeldScreen screen;
+    LegionBoss* boss = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the call", LegionBoss::kCallRequest,
+         [&] {
+             boss = open(awards(tier({2, 1}), "[]", "[]", 200));
+             player()->setGold(500);
+             game.accept(LegionBoss::kCallRequest, "{}");
+         },
+         [&] { boss->bossCall(); }, [] { return player()->getGold() == 300; }});
 }

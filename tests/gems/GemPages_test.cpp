@@ -34,7 +34,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
@@ -497,30 +497,24 @@ TEST_F(GemPagesTest, ARefusedMergeChangesNothingAndAnEmptySlotSendsNothing) {
     EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
 }
 
-// One-key synthesis's reply is what drops the merged gems: while it is out the screen takes no touch;
-// with the reply the screen is free and the chosen gems of the grade below are gone.
+// One-key synthesis's reply is what drops the merged gems (testsupport::HeldRows).
 TEST_F(GemPagesTest, OneKeySynthesisHoldsTheScreenUntilItsReplyDropsTheGems) {
-    testsupport::HeldScreen screen;
+    const testsupport::HeldScreen screen;
     auto a = gemOf(2); // grade 3
-    registry()->updateTreasureDic(a.get(), 1);
-    Synthesis* page = add(Synthesis::create());
-    SynthesisDan* list = page->getGradeList();
-    ASSERT_NE(list, nullptr);
-    list->roundin(nullptr);
-    list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
-    list->openUp(nullptr);
-    ASSERT_EQ(page->getChosenGrade(), 4);
-    game.holdReplies(true);
-    page->onkeysynthesisSendData();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kMergeType) == 1; }));
-    stepSeconds(1);
-    EXPECT_TRUE(testsupport::screenHeld());
-    EXPECT_EQ(registry()->getTreasureModel(1), a.get());
-    game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
-    EXPECT_FALSE(testsupport::screenHeld());
-    EXPECT_EQ(registry()->getTreasureModel(1), nullptr);
+    Synthesis* page = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"one-key synthesis of grade 4", TreasureReplies::kMergeType,
+         [&] {
+             registry()->updateTreasureDic(a.get(), 1);
+             page = add(Synthesis::create());
+             SynthesisDan* list = page->getGradeList();
+             list->roundin(nullptr);
+             list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
+             list->openUp(nullptr);
+         },
+         [&] { page->onkeysynthesisSendData(); },
+         [this] { return registry()->getTreasureModel(1) == nullptr; }});
 }
 
 TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {

@@ -19,7 +19,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchClaim.h"
 #include "support/Touches.h"
@@ -186,26 +186,22 @@ TEST_F(TreasureLibTest, ARowInAHiddenNodeClaimsNoTouch) {
     EXPECT_TRUE(testsupport::claimsAt(row, at, 3)) << "shown again";
 }
 
-// The sale's reply is what adds the copper and drops the gem: while it is out the screen takes no touch;
-// with the reply the screen is free and the gem sold is gone from the registry.
+// The sale's reply is what adds the copper and drops the gem from the registry (testsupport::HeldRows).
 TEST_F(TreasureLibTest, ASaleHoldsTheScreenUntilItsReplyDropsTheGem) {
-    testsupport::HeldScreen screen;
-    twoGemsForSale();
-    auto chosen = held(1, 2, 4);
-    registry()->updateTreasureDic(chosen.get(), 1);
-    TreasureLib* bag = open(0, 2, 2);
-    game.holdReplies(true);
-    bag->sureOrNotTreasure();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TreasureReplies::kSellType) == 1; }));
-    stepSeconds(1);
-    EXPECT_TRUE(testsupport::screenHeld());
-    EXPECT_NE(registry()->getTreasureModel(1), nullptr);
-    game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return !bag->isRequestPending(); }));
-    EXPECT_FALSE(testsupport::screenHeld());
-    EXPECT_EQ(registry()->getTreasureModel(1), nullptr);
-    EXPECT_EQ(player()->getCopper(), 1200);
+    const testsupport::HeldScreen screen;
+    engine::RefPtr<NewTreasureModel> chosen;
+    TreasureLib* bag = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the sale", TreasureReplies::kSellType,
+         [&] {
+             twoGemsForSale();
+             chosen = held(1, 2, 4);
+             registry()->updateTreasureDic(chosen.get(), 1);
+             bag = open(0, 2, 2);
+         },
+         [&] { bag->sureOrNotTreasure(); },
+         [this] { return registry()->getTreasureModel(1) == nullptr && player()->getCopper() == 1200; }});
 }
 
 TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {

@@ -17,7 +17,7 @@
 #include "guide/GetFunctionLayer.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/NumInputPanel.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -218,27 +218,21 @@ TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {
     EXPECT_EQ(panel->getCapacityLabel()->getString(), std::string("容量：1/24"));
 }
 
-// The expansion's reply is what takes the gold and grows the bag: while it is out the screen takes no
-// touch; with the reply the screen is free, the gold gone and the bag larger.
+// The expansion's reply is what takes the gold and grows the bag (testsupport::HeldRows).
 TEST_F(BackpackActionsTest, AnExpansionHoldsTheScreenUntilItsReplyTakesTheGold) {
-    testsupport::HeldScreen screen;
-    game.bag().set(20, 0, props({{1712, 1}}));
-    player()->setVipLevel(0);
-    player()->setGold(250);
-    BackpackPanel* panel = open();
-    ASSERT_NE(panel, nullptr);
-    game.holdReplies(true);
-    panel->onPanelCBExtensionOK();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BackpackPanel::kExpandType) == 1; }));
-    stepSeconds(1);
-    EXPECT_TRUE(testsupport::screenHeld());
-    EXPECT_EQ(player()->getGold(), 250);
-    game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 1u);
-    ASSERT_TRUE(waitFor(panel));
-    EXPECT_FALSE(testsupport::screenHeld());
-    EXPECT_EQ(player()->getGold(), 50);
-    EXPECT_EQ(bag()->getSize(), 24);
+    const testsupport::HeldScreen screen;
+    BackpackPanel* panel = nullptr;
+    testsupport::expectHeldUntilWritten(game,
+                                        [this](const std::function<bool()>& done) { return pumpUntil(done); },
+                                        {"the expansion", BackpackPanel::kExpandType,
+                                         [&] {
+                                             game.bag().set(20, 0, props({{1712, 1}}));
+                                             player()->setVipLevel(0);
+                                             player()->setGold(250);
+                                             panel = open();
+                                         },
+                                         [&] { panel->onPanelCBExtensionOK(); },
+                                         [] { return player()->getGold() == 50 && bag()->getSize() == 24; }});
 }
 
 // The gold spent is never below zero, and what is left is never below zero either: no wrapped gold.

@@ -16,7 +16,7 @@
 #include "smithy/BlacksmithShopPanel.h"
 #include "smithy/GoodsGrid.h"
 #include "smithy/GoodsRowCell.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -102,41 +102,42 @@ TEST_F(BlacksmithShopTest, ACataloguePurchaseStoresTheNewPieceAndTakesTheCopper)
     EXPECT_NE(shop->getLastToast().find("200"), std::string::npos);
 }
 
-// A purchase's reply is what stores the piece and takes the copper, from the catalogue or bought back:
-// while it is out the screen takes no touch; with the reply the screen is free and the piece is the
-// player's.
-TEST_F(BlacksmithShopTest, APurchaseHoldsTheScreenUntilItsReplyStoresThePiece) {
-    const struct {
-        const char* name;
-        int index, type, piece, copper;
-    } rows[] = {{"from the catalogue", 1, BlacksmithShopPanel::kBuyType, 90001, 4800},
-                {"bought back", 2, BlacksmithShopPanel::kBuyBackType, 71, 4850}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        testsupport::HeldScreen screen;
+// A purchase's reply is what stores the piece and takes the copper, from the catalogue or bought back
+// (testsupport::HeldRows).
+class BlacksmithStoresTest : public testsupport::HeldRows<BlacksmithShopTest> {
+protected:
+    // The shop open on the good at index, its list answered, with 5000 copper.
+    void showAt(int index) {
         sellOnePiece();
         player()->setCopper(5000);
         game.equip().setPurse(1000, 5000);
-        BlacksmithShopPanel* shop = openShop();
-        ASSERT_TRUE(
-            pumpUntil([&] { return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3; }));
-        ASSERT_TRUE(pumpUntil([&] { return !shop->isRequestPending(); }));
-        shop->showGoodsInfo(row.index);
-        game.holdReplies(true);
-        shop->toClickBuyButton();
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == 1; }));
-        stepSeconds(1);
-        EXPECT_TRUE(testsupport::screenHeld());
-        EXPECT_FALSE(equips()->hasEquip(row.piece));
-        game.holdReplies(false);
-        EXPECT_EQ(game.releaseHeld(), 1u);
-        ASSERT_TRUE(waitRequest(shop, row.type, 1));
-        EXPECT_FALSE(testsupport::screenHeld());
-        EXPECT_TRUE(equips()->hasEquip(row.piece));
-        EXPECT_EQ(player()->getCopper(), row.copper);
-        shop->removeFromParent();
-        settle();
+        m_shop = openShop();
+        ASSERT_TRUE(pumpUntil([&] {
+            return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3 &&
+                   !m_shop->isRequestPending();
+        }));
+        m_shop->showGoodsInfo(index);
     }
+    void TearDown() override {
+        if (m_shop) m_shop->removeFromParent();
+        HeldRows::TearDown();
+    }
+    engine::RefPtr<BlacksmithShopPanel> m_shop;
+};
+
+TEST_F(BlacksmithStoresTest, APurchaseHoldsTheScreenUntilItsReplyStoresThePiece) {
+    checkHeldRows({
+        {"from the catalogue", BlacksmithShopPanel::kBuyType, [this] { showAt(1); },
+         [this] { m_shop->toClickBuyButton(); },
+         [] { return equips()->hasEquip(90001) && player()->getCopper() == 4800; }},
+        {"bought back", BlacksmithShopPanel::kBuyBackType,
+         [this] {
+             m_shop->removeFromParent();
+             showAt(2);
+         },
+         [this] { m_shop->toClickBuyButton(); },
+         [] { return equips()->hasEquip(71) && player()->getCopper() == 4850; }},
+    });
 }
 
 TEST_F(BlacksmithShopTest, ABuyBackReturnsThePieceAndAsksTheListAgain) {

@@ -31,7 +31,7 @@
 
 #include "inventory/EquipNetTest.h"
 #include "smithy/PickerSearch.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/Touches.h"
 
 #include <gtest/gtest.h>
@@ -581,22 +581,21 @@ TEST_F(InheritanceTest, ALateInheritanceClearsOnlyTheBoxesThatStillHoldThePieces
     }
 }
 
-// The inheritance's reply is what moves the levels and takes the fee: while it is out the screen takes no
-// touch; with the reply the screen is free, the levels moved and the fee gone.
+// The inheritance's reply is what moves the levels and takes the fee (testsupport::HeldRows).
 TEST_F(InheritanceTest, AnInheritanceHoldsTheScreenUntilItsReplyMovesTheLevels) {
-    testsupport::HeldScreen screen;
-    wornPair();
-    Inheritance* panel = sendPairHeld();
-    ASSERT_NE(panel, nullptr);
-    stepSeconds(1);
-    EXPECT_TRUE(testsupport::screenHeld());
-    EXPECT_EQ(record(52)->getStrengthenLv(), 0);
-    game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
-    EXPECT_FALSE(testsupport::screenHeld());
-    EXPECT_EQ(record(52)->getStrengthenLv(), 3);
-    EXPECT_EQ(player()->getGold(), 1000 - 90);
+    const testsupport::HeldScreen screen;
+    Inheritance* panel = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the inheritance", Inheritance::kInheritType,
+         [&] {
+             wornPair();
+             panel = open();
+             drag(panel->getSlotCell(1), panel->getChuanBox());
+             drag(panel->getSlotCell(2), panel->getChengBox());
+         },
+         [&] { panel->callInheritanceBut(); },
+         [] { return record(52)->getStrengthenLv() == 3 && player()->getGold() == 1000 - 90; }});
 }
 
 TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
