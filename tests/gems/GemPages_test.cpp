@@ -548,9 +548,10 @@ TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {
     EXPECT_EQ(lastToast(), page->text("OneKeysynthsisFalse"));
 }
 
-// One-key synthesis shows no spinner, so the grade list stays in the player's hands while it is out. The
-// reply names the grade sent and drops the chosen gems of the grade below that one, whatever grade is
-// chosen while it is out and again after its time-out; a refusal drops none.
+// One-key synthesis holds the screen while it is out, and after its time-out the grade list is the
+// player's again. The reply names the grade sent and drops the chosen gems of the grade below that one,
+// whatever grade is chosen (by the page's own calls) while it is out and again after its time-out; a
+// refusal drops none.
 TEST_F(GemPagesTest, OneKeySynthesisActsOnTheGradeSentWhateverGradeIsChosenSince) {
     const struct {
         const char* name;
