@@ -200,7 +200,7 @@ void LegionBoss::bossCall() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_bossType), "BossType");
     request(kCallRequest, params, callfuncO_selector(LegionBoss::onGetBossCallBack),
-            {.textButton = m_pCall, .refusalFade = 2.0f});
+            {.textButton = m_pCall, .refusalFade = 2.0f, .stores = true});
 }
 
 void LegionBoss::onGetBossCallBack(engine::Object*) {

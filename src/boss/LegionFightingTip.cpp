@@ -99,7 +99,7 @@ void LegionFightingTip::callFuncBtn(engine::Object* data) {
     // Busy until the revival ends, however it ends (told at once when it cannot leave).
     m_bBusy = true;
     request(kReviveRequest, params, callfuncO_selector(LegionFightingTip::NowResurrection),
-            {.battle = true, .failed = callfuncO_selector(LegionFightingTip::onRefused)});
+            {.battle = true, .failed = callfuncO_selector(LegionFightingTip::onRefused), .stores = true});
 }
 
 // Refused, unanswered or not sent: the tip takes presses again.

@@ -110,7 +110,7 @@ void BattleStartSaoDang::setData(WarModel* war) {
 }
 
 void BattleStartSaoDang::initBeginSaoDang() {
-    WarModel* war = m_pWar;
+    WarModel* war = m_pWar.get();
     if (!war) return;
     if (m_pStartView) m_pStartView->setVisible(true);
     if (m_pFightView) m_pFightView->setVisible(false);
@@ -176,20 +176,22 @@ void BattleStartSaoDang::startSaoDang() {
         toast("saodangcishuweilingtip");
         return;
     }
-    sendStart(nullptr);
+    sendStart();
 }
 
 void BattleStartSaoDang::beginSaoDang(int rounds, engine::Dictionary* params, int) {
     m_rounds = rounds;
     m_openedByPartner = 1;
+    // The partners go with every start of this panel's sweep, a start again after a refusal too.
+    m_pPartners = params ? params->objectForKey("FriendUserIdList") : nullptr;
     if (m_rounds <= 0) {
         toast("saodangcishuweilingtip");
         return;
     }
-    sendStart(params);
+    sendStart();
 }
 
-void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
+void BattleStartSaoDang::sendStart() {
     if (!m_pWar || isRequestPending()) return;
     for (const auto& row : m_rows)
         row->removeFromParentAndCleanup(true);
@@ -205,8 +207,7 @@ void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pWar->getWarId()), "WarId");
     params->setObject(engine::Integer::create(m_rounds), "SweepTimes");
-    if (extra && extra->objectForKey("FriendUserIdList"))
-        params->setObject(extra->objectForKey("FriendUserIdList"), "FriendUserIdList");
+    if (m_pPartners) params->setObject(m_pPartners.get(), "FriendUserIdList");
     // A refusal, or a start that did not leave, goes back to the choice; no answer in time ends the sweep
     // as the server's "117" would.
     m_bSending = true;

@@ -22,7 +22,8 @@
 //   start's time-out, and when no round follows the last one within a round's time-out (the request
 //   time-out, game time). Later rounds are still shown and listed.
 // - Closing drops pending replies and the push subscriptions. A sweep begun by a team instance's
-//   partner selection leaves back to the instance tabs (view 100002, on the difficulty prepared last).
+//   partner selection sends its partners with every start (a start again after a refusal too) and
+//   leaves back to the instance tabs (view 100002, on the difficulty prepared last).
 // Main thread only.
 #pragma once
 
@@ -100,7 +101,7 @@ public:
     xSlider* getSlider() const { return m_pSlider; }
     engine::LabelTTF* getCostValue() const { return m_pCostValue; }
     const std::vector<engine::RefPtr<RewardListItem>>& getRows() const { return m_rows; }
-    WarModel* getWar() const { return m_pWar; }
+    WarModel* getWar() const { return m_pWar.get(); }
     XListView* getResultList() const { return m_pList; }
     RewardListItem* getMovingRow() const { return m_pMoving.get(); }
     // The round number shown (tag 200), 0 for none.
@@ -108,17 +109,18 @@ public:
 
 private:
     void showRoundsAndCost(int rounds);
-    void sendStart(engine::Dictionary* extra);
+    void sendStart();
     // The server said nothing more: the list and the leave button, unless they show with no fight.
     void endUnanswered();
 
-    WarModel* m_pWar = nullptr; // not owned
+    engine::RefPtr<WarModel> m_pWar; // held: a team instance's war is made for the panel alone
     xSlider* m_pSlider = nullptr;
     XButton* m_pStart = nullptr;
     XButton* m_pStop = nullptr;
     XButton* m_pLeave = nullptr;
     int m_rounds = 0;
     int m_openedByPartner = 0;
+    engine::RefPtr<engine::Object> m_pPartners; // a team instance's "FriendUserIdList"
     bool m_bSweeping = false;
     int m_received = 0;
     bool m_bFinished = true;

@@ -300,7 +300,7 @@ void FightPanel::speedUpSiege() {
         return toast("xingdonglibugouTip0");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege));
+    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege), {.stores = true});
 }
 
 void FightPanel::onSpeedUpSiege(engine::Object*) {
@@ -308,12 +308,12 @@ void FightPanel::onSpeedUpSiege(engine::Object*) {
     player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
     global()->setCastleCdValue(0);
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setCdValue(0);
-    toClickEntry(m_clickedColumn, m_clickedRow);
+    if (isRunning()) toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
 void FightPanel::onGetRankFightInfo(engine::Object* reply) {
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    initRankFightView();
+    if (isRunning()) initRankFightView();
 }
 
 void FightPanel::initRankFightView() {
@@ -327,7 +327,7 @@ void FightPanel::initRankFightView() {
 void FightPanel::toBuySiegeTimes() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes));
+    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes), {.stores = true});
 }
 
 void FightPanel::onBuySiegeTimes(engine::Object*) {
@@ -335,7 +335,7 @@ void FightPanel::onBuySiegeTimes(engine::Object*) {
     if (!cost) return;
     player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost->getBuyCost())));
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setRemainTimes(cost->getPreBuyCount());
-    toClickEntry(m_clickedColumn, m_clickedRow);
+    if (isRunning()) toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
 void FightPanel::speedUpRob() {
@@ -371,7 +371,6 @@ void FightPanel::close() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(FightPanel::cdTimer));
     m_bTicking = false;
-    BaseView::close();
 }
 
 int FightPanel::seachFameBattle(int mode) const {

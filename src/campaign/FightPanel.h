@@ -14,6 +14,9 @@
 //   accepted reply fills the rank-fight model and opens the arena's three tabs (401).
 // - The team instance opens through its controller; the siege (402), the closed world boss (520) and the
 //   hero tower (5002, told it is opened in the city) open by view id after the hub closes.
+// - The tab window's leave does not drop the page's replies (they go with the page): no request here
+//   returns the cool-down, so a speed-up answered after a switch still takes the gold and ends it. A
+//   reply that comes while the page is not shown opens nothing (no siege list, no arena window).
 // - The purchase paths nothing in the hub reaches: 91031 buys siege attempts, 91010 ends the plunder
 //   cool-down (its reply does nothing); nor the player battle's start after a battle login
 //   (onLoginBattlePVC: only a flag-1 reply starts it, a flag-2 one shows the server's message).
@@ -63,6 +66,7 @@ public:
     void enterPVPScene(engine::Object* object);
     void onLoginBattlePVC(engine::Object* reply);
     void cdTimer(engine::Object* sender);
+    // The tab window's leave: the count-down stops; the page keeps its replies.
     void close() override;
     // The guide's pointer on the guided mode's icon (the task guide's "t_tag"), on the campaign at guide
     // step 3 and on the pacification at step 9.

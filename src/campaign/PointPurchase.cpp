@@ -33,7 +33,7 @@ void PointPurchase::send(BaseView* panel, XButton* button, engine::SEL_CallFuncO
     if (player()->getGold() < service()->getCost()) return panels()->showGoldNotEnough();
     // Any answer comes back to the handler; the button is off while the purchase is out and on again at
     // its reply or its time-out; a purchase that did not go leaves it on.
-    panel->request(kBuyType, nullptr, handler, {.refused = handler, .textButton = button});
+    panel->request(kBuyType, nullptr, handler, {.refused = handler, .textButton = button, .stores = true});
 }
 
 bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelTTF* points) {

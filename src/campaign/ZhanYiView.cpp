@@ -335,7 +335,7 @@ void ZhanYiView::toTouchResetTimes() {
 void ZhanYiView::sureResetTimes() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_storyId), "StoryId");
-    request(kResetType, params, callfuncO_selector(ZhanYiView::onTouchResetTimes));
+    request(kResetType, params, callfuncO_selector(ZhanYiView::onTouchResetTimes), {.stores = true});
 }
 
 void ZhanYiView::onTouchResetTimes(engine::Object*) {

@@ -191,9 +191,11 @@ void Synthesis::onekeySynthesis() {
 }
 
 void Synthesis::onkeysynthesisSendData() {
-    // No spinner: the grade list stays open to the player, so the grade goes with the request.
+    // Its reply merges the gems: the screen is held while it is out, and the grade goes with it for a
+    // reply after its time-out, when the grade list is the player's again.
     RequestOptions options = gemRequest();
     options.data = engine::Integer::create(m_chosenGrade);
+    options.stores = true;
     request(TreasureReplies::kMergeType, mergeParams(0, 0, m_chosenGrade, 0),
             callfuncO_selector(Synthesis::onekeySynthesisCallBack), options);
 }

@@ -289,6 +289,7 @@ void TreasureLib::sureOrNotTreasure() {
     // The gem sold goes with the request: the focus, and a sale after this one's time-out, may move on.
     RequestOptions options = gemRequest();
     options.data = gem;
+    options.stores = true;
     request(TreasureReplies::kSellType, params, callfuncO_selector(TreasureLib::saleTreasureCallBack),
             options);
 }

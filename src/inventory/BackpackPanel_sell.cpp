@@ -170,7 +170,8 @@ void BackpackPanel::onPanelCBExtensionOK() {
     const int gold = player()->getGold();
     if (cost <= gold) {
         // A refusal shows nothing here: the connection shows the server's general error itself.
-        request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag), {.quiet = true});
+        request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag),
+                {.quiet = true, .stores = true});
         return;
     }
     panels()->showGoodsNotEnough(1, cost - gold, this, callfunc_selector(BackpackPanel::onPanelCBExtensionOK),

@@ -506,7 +506,7 @@ void BlacksmithShopPanel::toClickBuyButton() {
     // The goods go with the request, priced and named now: the list may be asked again and the
     // selection moved before the reply.
     const RequestOptions options{
-        .shield = m_pShield, .textButton = m_pBuyBtn, .data = purchaseOf(m_selected)};
+        .shield = m_pShield, .textButton = m_pBuyBtn, .data = purchaseOf(m_selected), .stores = true};
     if (entry->getSaleId() != 0) {
         params->setObject(engine::Integer::create(entry->getSaleId()), "SID");
         request(kBuyBackType, params, callfuncO_selector(BlacksmithShopPanel::onBackgroudBuyEquip), options);

@@ -464,61 +464,78 @@ void Inheritance::callInheritanceBut() {
     pieces->setObject(Integer::create(c->getSource()), "From");
     pieces->setObject(Integer::create(c->getTar()), "To");
     request(kInheritType, params, callfuncO_selector(Inheritance::getServerInfo),
-            {.textButton = m_pInheritBtn, .data = pieces, .refusalFade = kToastFade});
+            {.textButton = m_pInheritBtn, .data = pieces, .refusalFade = kToastFade, .stores = true});
 }
 
 void Inheritance::getServerInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     BuildListModel* c = choice();
+    const Dictionary* pieces = NetReply::dataAs<Dictionary>(reply);
+    const int from = ReplyNumber::intOf(pieces, "From", ReplyNumber::kId);
+    const int to = ReplyNumber::intOf(pieces, "To", ReplyNumber::kId);
+    if (!EquipReplyReader::readInheritance(body, from, to))
+        engine::log("Inheritance: the reply lacks a piece's new state");
+    // A box is cleared only while it still holds the piece sent: one filled again during the round trip
+    // keeps its new piece, its picture, its level and the picker's choice of it.
+    const bool passOnSent = c->getChuan() && c->getSource() == from;
+    const bool receivingSent = c->getCheng() && c->getTar() == to;
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
-    if (m_pChuanPicture) m_pChuanPicture->initWithSpriteFrameName("chuan.png");
-    if (m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
-    const Dictionary* pieces = NetReply::dataAs<Dictionary>(reply);
-    if (!EquipReplyReader::readInheritance(body, ReplyNumber::intOf(pieces, "From", ReplyNumber::kId),
-                                           ReplyNumber::intOf(pieces, "To", ReplyNumber::kId)))
-        engine::log("Inheritance: the reply lacks a piece's new state");
+    if (passOnSent && m_pChuanPicture) m_pChuanPicture->initWithSpriteFrameName("chuan.png");
+    if (receivingSent && m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
     const int cost = ReplyNumber::intOf(body, "Cost");
-    c->setChuan(false);
-    c->setCheng(false);
+    if (passOnSent) c->setChuan(false);
+    if (receivingSent) c->setCheng(false);
     if (m_pGenerals)
         for (Object* o : *m_pGenerals) {
             auto* general = dynamic_cast<GeneralModel*>(o);
             if (!general) continue;
-            if (general->getGeneralId() == c->getGeneralIDChuan() && c->getEquipPartChuan() > 0) {
+            if (passOnSent && general->getGeneralId() == c->getGeneralIDChuan() &&
+                c->getEquipPartChuan() > 0) {
                 if (EquipCellbyInheritance* cell = getSlotCell(c->getEquipPartChuan()))
                     cell->updataCell(c->getChuanEquipID());
                 c->setEquipPartChuan(0);
             }
-            if (general->getGeneralId() == c->getGeneralIDCheng() && c->getEquipPartCheng() > 0) {
+            if (receivingSent && general->getGeneralId() == c->getGeneralIDCheng() &&
+                c->getEquipPartCheng() > 0) {
                 if (EquipCellbyInheritance* cell = getSlotCell(c->getEquipPartCheng()))
                     cell->updataCell(c->getChengEquipID());
                 c->setEquipPartCheng(0);
             }
         }
-    if (m_pTip) m_pTip->setString(text("beiChuanCheng").c_str());
-    if (m_pEquipName) m_pEquipName->setString("");
-    for (Node* n :
-         {static_cast<Node*>(m_pOldNum), static_cast<Node*>(m_pNewNum), static_cast<Node*>(m_pArrow)})
-        if (n) n->setVisible(false);
-    if (m_pInheritBtn) m_pInheritBtn->setEnabled(false);
+    // The preview is of the pair: it goes with either piece. The name and the tip are the receiving
+    // side's, as a receiving piece alone shows them.
+    if (receivingSent) {
+        if (m_pTip) m_pTip->setString(text("beiChuanCheng").c_str());
+        if (m_pEquipName) m_pEquipName->setString("");
+    }
+    if (passOnSent || receivingSent) {
+        for (Node* n :
+             {static_cast<Node*>(m_pOldNum), static_cast<Node*>(m_pNewNum), static_cast<Node*>(m_pArrow)})
+            if (n) n->setVisible(false);
+        if (m_pInheritBtn) m_pInheritBtn->setEnabled(false);
+    }
     toastText(panelText("chuanChengSuccer"), kToastFade);
     PlayerInfo* player = ::player();
     player->setGold(ReplyNumber::subtract(player->getGold(), cost));
     colourFee();
-    if (m_pSourceLevel) m_pSourceLevel->setString("");
-    if (m_pTargetLevel) m_pTargetLevel->setString("");
     UniversalBackpackModel* m = picker();
-    m->setUpdateDate1(-1);
-    m->setUpdateDate2(-1);
-    m->setcost(nullptr);
+    if (passOnSent) {
+        if (m_pSourceLevel) m_pSourceLevel->setString("");
+        m->setUpdateDate1(-1);
+        m->setcost(nullptr);
+    }
+    if (receivingSent) {
+        if (m_pTargetLevel) m_pTargetLevel->setString("");
+        m->setUpdateDate2(-1);
+    }
     if (!m_bSwitchPanel) {
         if (m_pPickerHost) m_pPickerHost->removeAllChildrenWithCleanup(true);
         m_pPicker = buildPicker();
         if (m_pPicker && m_pPickerHost) m_pPickerHost->addChild(m_pPicker);
         m->setBackPackPoint(m_pPicker);
-        m->updateDate1();
-        m->updateDate2();
+        // Without the pieces a box still holds.
+        m->updateDate();
     }
     callUpdataEquipInfoByGeneralModel(generalAt(m_selected));
 }

@@ -12,8 +12,10 @@
 // - 16006 sends "AfterLevel" and "FromCost" as the model computed them, "From" and "To"; the server
 //   checks them. Only "FromInfo" and "ToInfo" change the records (the two the request named, whatever
 //   the boxes hold by the reply); the gold goes down by the reply's
-//   "Cost"; the choices are cleared and the worn pieces go back to their cells. The button comes back on
-//   any reply or a time-out; a refusal toasts the server's message and changes nothing.
+//   "Cost". A box still holding the piece sent is cleared (its flag, picture, level and the picker's
+//   choice; a worn piece goes back to its cell) and with it the preview; a box filled again during the
+//   round trip keeps its new piece. The button comes back on any reply or a time-out; a refusal toasts
+//   the server's message and changes nothing.
 // - A general id to select first that is not in the roster selects the first general; the strip
 //   scrolls only with four generals or more. A tap on a portrait always shows the general view.
 // - Closing the panel resets the picker's two choices (0); its cells reset the rest.

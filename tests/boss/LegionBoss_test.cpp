@@ -22,6 +22,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "net/base/CJsonReader.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
 #include "ui/PanelCatalog.h"
@@ -316,3 +317,18 @@ TEST_F(LegionBossTest, AReplyAfterThePanelWentReachesNobody) {
 }
 
 } // namespace
+
+// The call's reply is what takes the gold (testsupport::HeldRows).
+TEST_F(LegionBossTest, ACallHoldsTheScreenUntilItsReplyTakesTheGold) {
+    const testsupport::HeldScreen screen;
+    LegionBoss* boss = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the call", LegionBoss::kCallRequest,
+         [&] {
+             boss = open(awards(tier({2, 1}), "[]", "[]", 200));
+             player()->setGold(500);
+             game.accept(LegionBoss::kCallRequest, "{}");
+         },
+         [&] { boss->bossCall(); }, [] { return player()->getGold() == 300; }});
+}

@@ -26,6 +26,7 @@
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "support/HeldScreen.h"
 #include "support/IncomingScene.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
@@ -827,3 +828,26 @@ TEST_F(LegionWarMapTest, TheRewardsPanelShowsTheHolderEscapedTheWelfareAndLeaves
 }
 
 } // namespace
+
+// The revival's reply is what takes its fee: while it is out the screen takes no touch; with the reply
+// the screen is free and the fee is gone.
+TEST_F(LegionWarMapTest, ARevivalHoldsTheScreenUntilItsReplyTakesTheFee) {
+    testsupport::HeldScreen screen;
+    LegionFightingFortress* map = enter(1);
+    ASSERT_TRUE(battle.push(212, R"({"CdTime":3,"ReliveFee":100})"));
+    ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() != nullptr; }));
+    LegionFightingTip* tip = map->getReviveTip();
+    const int gold = tip->getFee() + 50;
+    player()->setGold(gold);
+    battle.accept(LegionFightingTip::kReviveRequest, R"({"ReliveFee":30})");
+    battle.holdReplies(true);
+    tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(LegionFightingTip::kReviveRequest) == 1; }));
+    stepSeconds(1, 0.5f);
+    EXPECT_TRUE(testsupport::screenHeld());
+    battle.holdReplies(false);
+    EXPECT_EQ(battle.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() == nullptr; }));
+    EXPECT_FALSE(testsupport::screenHeld());
+    EXPECT_EQ(player()->getGold(), gold - 30);
+}

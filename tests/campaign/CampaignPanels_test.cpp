@@ -13,6 +13,7 @@
 #include "campaign/RewardListItem.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
+#include "core/BattleServiceSceneType.h"
 #include "core/CityPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/model/EquipListModel.h"
@@ -811,6 +812,62 @@ TEST_F(CampaignPanelsTest, ARefusedStartGoesBackToTheChoiceWithOneButtonOnThePla
     ASSERT_LT(outside.x, engine::Director::sharedDirector()->getWinSize().width);
     testsupport::tap(3, outside);
     EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
+}
+
+// A team instance's sweep, laid by the partner selection, that was refused or could not leave goes back
+// to the choice; its start then sends the same partners for the same battle, frames after the opener's
+// records have gone.
+TEST_F(CampaignPanelsTest, APartnerSweepStartedAgainSendsItsPartnersAgain) {
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {{"refused", true}, {"not sent", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player()->setActionPoint(60);
+        game.clearScript(BattleStartSaoDang::kStartType);
+        if (c.refused)
+            game.refuse(BattleStartSaoDang::kStartType, R"({"-91005001":"No"})");
+        else
+            ASSERT_TRUE(dropGameConnection());
+        const std::size_t before = game.countOf(BattleStartSaoDang::kStartType);
+        auto* sweep = panels()->lay<BattleStartSaoDang>(
+            ViewIds::kBattleSweep, {.operation = kBattleServiceSceneTeamInstance,
+                                    .first = 3001,
+                                    .second = 24,
+                                    .obj = json(R"({"WarId":3001,"FriendUserIdList":[7001,7002]})"),
+                                    .third = 2});
+        ASSERT_NE(sweep, nullptr);
+        engine::RefPtr<BattleStartSaoDang> hold(sweep);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([&] {
+                return game.countOf(BattleStartSaoDang::kStartType) == before + 1 &&
+                       !sweep->isRequestPending();
+            }));
+        } else {
+            ASSERT_NE(loginGame(probe), nullptr);
+        }
+        settle();
+        ASSERT_TRUE(sweep->isFinished());
+        ASSERT_TRUE(sweep->getStartButton()->isVisibleUpwards());
+        game.setSilent(BattleStartSaoDang::kStartType);
+        const std::size_t sent = game.countOf(BattleStartSaoDang::kStartType);
+        ASSERT_TRUE(sweep->getStartButton()->getEnabled());
+        // The start button's action (the lost connection's notice may cover the panel).
+        sweep->startSaoDang();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == sent + 1; }));
+        const auto again = game.messagesOfType(BattleStartSaoDang::kStartType).back();
+        EXPECT_EQ(again.paraNumber("WarId"), 3001);
+        EXPECT_EQ(again.paraNumber("SweepTimes"), 2);
+        const cJSON* partners = again.para("FriendUserIdList");
+        ASSERT_TRUE(cJSON_IsArray(partners));
+        ASSERT_EQ(cJSON_GetArraySize(partners), 2);
+        EXPECT_EQ(cJSON_GetArrayItem(partners, 0)->valuedouble, 7001);
+        EXPECT_EQ(cJSON_GetArrayItem(partners, 1)->valuedouble, 7002);
+        sweep->close();
+        sweep->removeFromParentAndCleanup(true);
+        settle();
+    }
 }
 
 TEST_F(CampaignPanelsTest, AnEliteResetNeedsOneLeftAndTakesItOnlyOnAcceptance) {

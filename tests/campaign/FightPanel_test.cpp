@@ -27,12 +27,16 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "shop/HonorStoreController.h"
+#include "support/Touches.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/MushoudenController.h"
 #include "tower/SiegeAttack.h"
 #include "tower/TowerViewIds.h"
+#include "ui/MessagePrompt.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -135,6 +139,54 @@ TEST_F(FightPanelTest, TheSiegeCoolDownEndsOnlyOnAnAcceptedSpeedUp) {
     EXPECT_EQ(global()->getCastleCdValue(), 1700000000);
     EXPECT_LT(player()->getGold(), 500);
     EXPECT_EQ(hub->getFightPanelModel(2)->getCdValue(), 0);
+}
+
+// The siege's speed-up answered after its time-out, the battle window on another tab by then: the page
+// still takes the gold and ends the cool-down, opens no siege list from behind that tab, and shown again
+// offers no speed-up for the count-down the server ended.
+TEST_F(FightPanelTest, ASpeedUpAnsweredAfterATabSwitchEndsTheCountDownAndOpensNothing) {
+    player()->setGold(500);
+    player()->setActionPoint(50);
+    global()->setCastleCdValue(600);
+    ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
+    auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kBattleEntry));
+    ASSERT_NE(tab, nullptr);
+    auto* hub = dynamic_cast<FightPanel*>(tab->getViewByIndex(0));
+    ASSERT_NE(hub, nullptr);
+    engine::RefPtr<FightPanel> hold(hub);
+    ASSERT_GT(hub->getFightPanelModel(2)->getCdValue(), 0);
+    // The siege (column 2 of the first row) asks to pay; the confirmation sends the speed-up.
+    hub->toClickEntry(2, 0);
+    auto* prompt = dynamic_cast<MessagePrompt*>(panels()->getPanelById(ViewIds::kPayGold));
+    ASSERT_NE(prompt, nullptr);
+    game.holdReplies(true);
+    engine::Node* ok = prompt->getOkButton();
+    testsupport::tap(1, ok->convertToWorldSpace(
+                            engine::Point(ok->getContentSize().width / 2, ok->getContentSize().height / 2)));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FightPanel::kSpeedUpType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(hub->isRequestPending());
+    tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+    ASSERT_EQ(tab->getCurrentIndex(), 1);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    settle();
+    // The table's 10 gold, undiscounted at VIP 0, and the cool-down's end now.
+    EXPECT_EQ(player()->getGold(), 490);
+    EXPECT_EQ(global()->getCastleCdValue(), Singleton<TimerManager>::instance()->getServerTime());
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kSiegeAttack), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleEntry), tab);
+    EXPECT_EQ(tab->getCurrentIndex(), 1);
+    // Shown again: no count-down, so the siege goes on with no offer to pay.
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    ASSERT_EQ(tab->getViewByIndex(0), hub);
+    EXPECT_EQ(hub->getFightPanelModel(2)->getCdValue(), 0);
+    hub->toClickEntry(2, 0);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPayGold), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kSiegeAttack), nullptr);
+    settle();
+    panels()->removeAllView();
+    settle();
 }
 
 TEST_F(FightPanelTest, ARefusedRankFightKeepsTheHubAndThePurchasePathsAreSent) {

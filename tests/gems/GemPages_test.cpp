@@ -34,6 +34,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
@@ -496,6 +497,26 @@ TEST_F(GemPagesTest, ARefusedMergeChangesNothingAndAnEmptySlotSendsNothing) {
     EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
 }
 
+// One-key synthesis's reply is what drops the merged gems (testsupport::HeldRows).
+TEST_F(GemPagesTest, OneKeySynthesisHoldsTheScreenUntilItsReplyDropsTheGems) {
+    const testsupport::HeldScreen screen;
+    auto a = gemOf(2); // grade 3
+    Synthesis* page = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"one-key synthesis of grade 4", TreasureReplies::kMergeType,
+         [&] {
+             registry()->updateTreasureDic(a.get(), 1);
+             page = add(Synthesis::create());
+             SynthesisDan* list = page->getGradeList();
+             list->roundin(nullptr);
+             list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
+             list->openUp(nullptr);
+         },
+         [&] { page->onkeysynthesisSendData(); },
+         [this] { return registry()->getTreasureModel(1) == nullptr; }});
+}
+
 TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {
     auto a = gemOf(2); // grade 3
     auto c = gemOf(5); // grade 5
@@ -527,9 +548,10 @@ TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {
     EXPECT_EQ(lastToast(), page->text("OneKeysynthsisFalse"));
 }
 
-// One-key synthesis shows no spinner, so the grade list stays in the player's hands while it is out. The
-// reply names the grade sent and drops the chosen gems of the grade below that one, whatever grade is
-// chosen while it is out and again after its time-out; a refusal drops none.
+// One-key synthesis holds the screen while it is out, and after its time-out the grade list is the
+// player's again. The reply names the grade sent and drops the chosen gems of the grade below that one,
+// whatever grade is chosen (by the page's own calls) while it is out and again after its time-out; a
+// refusal drops none.
 TEST_F(GemPagesTest, OneKeySynthesisActsOnTheGradeSentWhateverGradeIsChosenSince) {
     const struct {
         const char* name;

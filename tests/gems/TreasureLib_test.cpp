@@ -19,6 +19,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchClaim.h"
 #include "support/Touches.h"
@@ -40,6 +41,12 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         game.gems().setGenerals({{.id = 11, .type = 101, .level = 20, .advance = 1}});
+    }
+    // Gems 1 (grade 4) and 2 (grade 3) on the server, the sale table loaded and 1000 copper.
+    void twoGemsForSale() {
+        game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
+        loadSaleTable();
+        player()->setCopper(1000);
     }
     TaskIndexController* registry() { return tasks(); }
     // The sale table of the slots reply: copper 50 a grade.
@@ -179,10 +186,26 @@ TEST_F(TreasureLibTest, ARowInAHiddenNodeClaimsNoTouch) {
     EXPECT_TRUE(testsupport::claimsAt(row, at, 3)) << "shown again";
 }
 
+// The sale's reply is what adds the copper and drops the gem from the registry (testsupport::HeldRows).
+TEST_F(TreasureLibTest, ASaleHoldsTheScreenUntilItsReplyDropsTheGem) {
+    const testsupport::HeldScreen screen;
+    engine::RefPtr<NewTreasureModel> chosen;
+    TreasureLib* bag = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the sale", TreasureReplies::kSellType,
+         [&] {
+             twoGemsForSale();
+             chosen = held(1, 2, 4);
+             registry()->updateTreasureDic(chosen.get(), 1);
+             bag = open(0, 2, 2);
+         },
+         [&] { bag->sureOrNotTreasure(); },
+         [this] { return registry()->getTreasureModel(1) == nullptr && player()->getCopper() == 1200; }});
+}
+
 TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
-    game.gems().setGems({{.id = 1, .type = 2, .grade = 4}, {.id = 2, .type = 2, .grade = 3}});
-    loadSaleTable();
-    player()->setCopper(1000);
+    twoGemsForSale();
     auto chosen = held(1, 2, 4);
     registry()->updateTreasureDic(chosen.get(), 1);
     TreasureLib* bag = open(0, 2, 2);

@@ -17,6 +17,7 @@
 #include "guide/GetFunctionLayer.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/NumInputPanel.h"
+#include "support/HeldRows.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -215,6 +216,23 @@ TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {
     EXPECT_EQ(bag()->getSize(), 24);
     EXPECT_EQ(panel->getRowCount(), 7); // six rows and the locked row
     EXPECT_EQ(panel->getCapacityLabel()->getString(), std::string("容量：1/24"));
+}
+
+// The expansion's reply is what takes the gold and grows the bag (testsupport::HeldRows).
+TEST_F(BackpackActionsTest, AnExpansionHoldsTheScreenUntilItsReplyTakesTheGold) {
+    const testsupport::HeldScreen screen;
+    BackpackPanel* panel = nullptr;
+    testsupport::expectHeldUntilWritten(game,
+                                        [this](const std::function<bool()>& done) { return pumpUntil(done); },
+                                        {"the expansion", BackpackPanel::kExpandType,
+                                         [&] {
+                                             game.bag().set(20, 0, props({{1712, 1}}));
+                                             player()->setVipLevel(0);
+                                             player()->setGold(250);
+                                             panel = open();
+                                         },
+                                         [&] { panel->onPanelCBExtensionOK(); },
+                                         [] { return player()->getGold() == 50 && bag()->getSize() == 24; }});
 }
 
 // The gold spent is never below zero, and what is left is never below zero either: no wrapped gold.

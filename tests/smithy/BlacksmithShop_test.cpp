@@ -16,6 +16,7 @@
 #include "smithy/BlacksmithShopPanel.h"
 #include "smithy/GoodsGrid.h"
 #include "smithy/GoodsRowCell.h"
+#include "support/HeldRows.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -99,6 +100,44 @@ TEST_F(BlacksmithShopTest, ACataloguePurchaseStoresTheNewPieceAndTakesTheCopper)
     EXPECT_EQ(player()->getCopper(), 4800);
     EXPECT_EQ(game.equip().copper(), 4800);
     EXPECT_NE(shop->getLastToast().find("200"), std::string::npos);
+}
+
+// A purchase's reply is what stores the piece and takes the copper, from the catalogue or bought back
+// (testsupport::HeldRows).
+class BlacksmithStoresTest : public testsupport::HeldRows<BlacksmithShopTest> {
+protected:
+    // The shop open on the good at index, its list answered, with 5000 copper.
+    void showAt(int index) {
+        sellOnePiece();
+        player()->setCopper(5000);
+        game.equip().setPurse(1000, 5000);
+        m_shop = openShop();
+        ASSERT_TRUE(pumpUntil([&] {
+            return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3 &&
+                   !m_shop->isRequestPending();
+        }));
+        m_shop->showGoodsInfo(index);
+    }
+    void TearDown() override {
+        if (m_shop) m_shop->removeFromParent();
+        HeldRows::TearDown();
+    }
+    engine::RefPtr<BlacksmithShopPanel> m_shop;
+};
+
+TEST_F(BlacksmithStoresTest, APurchaseHoldsTheScreenUntilItsReplyStoresThePiece) {
+    checkHeldRows({
+        {"from the catalogue", BlacksmithShopPanel::kBuyType, [this] { showAt(1); },
+         [this] { m_shop->toClickBuyButton(); },
+         [] { return equips()->hasEquip(90001) && player()->getCopper() == 4800; }},
+        {"bought back", BlacksmithShopPanel::kBuyBackType,
+         [this] {
+             m_shop->removeFromParent();
+             showAt(2);
+         },
+         [this] { m_shop->toClickBuyButton(); },
+         [] { return equips()->hasEquip(71) && player()->getCopper() == 4850; }},
+    });
 }
 
 TEST_F(BlacksmithShopTest, ABuyBackReturnsThePieceAndAsksTheListAgain) {

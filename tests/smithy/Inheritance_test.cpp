@@ -9,7 +9,9 @@
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "engine/Texture2D.h"
 #include "engine/Value.h"
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
@@ -29,6 +31,7 @@
 
 #include "inventory/EquipNetTest.h"
 #include "smithy/PickerSearch.h"
+#include "support/HeldRows.h"
 #include "support/Touches.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +123,20 @@ protected:
                    !Singleton<LoadingView>::instance()->isLoading();
         }));
         return panel;
+    }
+    // Opens the panel, puts slot 1's piece in the pass-on box and slot 2's in the receiving box and sends
+    // the inheritance, its answer held by the peer; null when it did not go.
+    Inheritance* sendPairHeld() {
+        Inheritance* panel = open();
+        if (!panel) return nullptr;
+        drag(panel->getSlotCell(1), panel->getChuanBox());
+        drag(panel->getSlotCell(2), panel->getChengBox());
+        EXPECT_TRUE(panel->getInheritButton()->getEnabled());
+        const std::size_t sent = game.countOf(Inheritance::kInheritType);
+        game.holdReplies(true);
+        panel->callInheritanceBut();
+        return pumpUntil([&] { return game.countOf(Inheritance::kInheritType) == sent + 1; }) ? panel
+                                                                                              : nullptr;
     }
     static void drag(engine::Node* from, engine::Node* onto, int id = 1) {
         testsupport::touchBegan(id, centreOf(from));
@@ -437,15 +454,8 @@ TEST_F(InheritanceTest, AReplyChangesThePiecesItsRequestNamedWhateverTheBoxesHol
             game.refuse(Inheritance::kInheritType, R"({"-16006009":"Not now"})");
         else
             game.clearScript(Inheritance::kInheritType);
-        Inheritance* panel = open();
+        Inheritance* panel = sendPairHeld();
         ASSERT_NE(panel, nullptr);
-        drag(panel->getSlotCell(1), panel->getChuanBox());
-        drag(panel->getSlotCell(2), panel->getChengBox());
-        ASSERT_TRUE(panel->getInheritButton()->getEnabled());
-        const std::size_t sent = game.countOf(Inheritance::kInheritType);
-        game.holdReplies(true);
-        panel->callInheritanceBut();
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(Inheritance::kInheritType) == sent + 1; }));
         drag(panel->getSlotCell(3), panel->getChuanBox());
         ASSERT_EQ(choice()->getSource(), 53);
         if (c.late) {
@@ -461,19 +471,131 @@ TEST_F(InheritanceTest, AReplyChangesThePiecesItsRequestNamedWhateverTheBoxesHol
         EXPECT_EQ(record(53)->getStrengthenLv(), 2);
         EXPECT_EQ(record(58)->getStrengthenLv(), 1);
         EXPECT_EQ(player()->getGold(), c.gold);
-        // Accepted: every piece is back in its slot, the receiving one with its new level and those moved
-        // meanwhile with theirs. Refused: the boxes keep what they hold.
+        // Accepted: the pieces sent are back in their slots, the receiving one with its new level; the
+        // piece moved meanwhile stays in its box. Refused: the boxes keep what they hold.
         if (!c.refused) {
             EXPECT_EQ(panel->getSlotCell(2)->getEquipId(), 52);
             EXPECT_EQ(textOf(panel->getSlotCell(2)->getstrengthenTxt()), "3");
-            EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 53);
-            EXPECT_EQ(textOf(panel->getSlotCell(3)->getstrengthenTxt()), "2");
+            EXPECT_TRUE(choice()->getChuan());
+            EXPECT_EQ(choice()->getSource(), 53);
+            EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 0);
         } else {
             EXPECT_TRUE(choice()->getChuan());
             EXPECT_EQ(choice()->getSource(), 53);
         }
         panel->removeFromParentAndCleanup(true);
     }
+}
+
+// After an inheritance's time-out the player fills a box again, or both, from a slot or from the bag; the
+// late success clears only a box that still holds the piece sent (its flag, picture, level, the picker's
+// choice and the preview of the pair) and leaves a box filled again as it stands.
+TEST_F(InheritanceTest, ALateInheritanceClearsOnlyTheBoxesThatStillHoldThePiecesSent) {
+    const struct {
+        const char* name;
+        bool passOnAgain, receivingAgain, fromBag;
+    } cases[] = {{"neither filled again", false, false, false},
+                 {"the pass-on box filled again", true, false, false},
+                 {"the receiving box filled again", false, true, false},
+                 {"both filled again", true, true, false},
+                 {"the pass-on box filled again from the bag", true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // General 11 wears 51 (helmet, +3), 52 (armour, +0), 53 (weapon, +2) and 58 (sash, +1); the bag
+        // holds 55 (helmet, +2) and 56 (armour, +9).
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11), piece(53, 1003, 11, {0, 0, 0}, 2),
+                piece(58, 1004, 11, {0, 0, 0}, 1), piece(55, 1001, 0, {0, 0, 0}, 2),
+                piece(56, 1002, 0, {0, 0, 0}, 9)},
+               {general(11, 101, {51, 52, 53, 58, 0, 0})});
+        player()->setGold(1000);
+        game.equip().setPurse(1000, 5000);
+        Inheritance* panel = sendPairHeld();
+        ASSERT_NE(panel, nullptr);
+        stepSeconds(BaseView::requestTimeout() + 1);
+        ASSERT_FALSE(panel->isRequestPending());
+        if (c.receivingAgain) drag(panel->getSlotCell(4), panel->getChengBox());
+        if (c.fromBag) {
+            panel->Exchange();
+            dragFromBag(panel, 55, panel->getChuanBox());
+        } else if (c.passOnAgain) {
+            drag(panel->getSlotCell(3), panel->getChuanBox());
+        }
+        const int passOn = c.fromBag ? 55 : c.passOnAgain ? 53 : 51;
+        ASSERT_EQ(choice()->getSource(), passOn);
+        ASSERT_EQ(choice()->getTar(), c.receivingAgain ? 58 : 52);
+        engine::Texture2D* const passOnPicture = model()->getSourceSpr()->getTexture();
+        engine::Texture2D* const receivingPicture = model()->getTarSpr()->getTexture();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        // The reply's records and charge, whatever the boxes hold.
+        EXPECT_EQ(record(51)->getStrengthenLv(), 0);
+        EXPECT_EQ(record(52)->getStrengthenLv(), 3);
+        EXPECT_EQ(player()->getGold(), 910);
+        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+        // The pass-on box.
+        EXPECT_EQ(choice()->getChuan(), c.passOnAgain);
+        EXPECT_EQ(choice()->getSource(), passOn);
+        EXPECT_EQ(textOf(panel->getSourceEquipQiangHuaLvTTF()), c.passOnAgain ? "+2" : "");
+        // The value of 55 (a helmet at +2) is 300, of 53 (a weapon at +2) 600.
+        EXPECT_EQ(model()->getcost(), c.fromBag ? 300 : c.passOnAgain ? 600 : 0);
+        EXPECT_EQ(model()->getUpdateDate1ID(), c.fromBag ? 55 : c.passOnAgain ? 0 : -1);
+        EXPECT_EQ(model()->getSourceSpr()->isFrameDisplayed(frames->spriteFrameByName("chuan.png")),
+                  !c.passOnAgain);
+        if (c.passOnAgain) {
+            EXPECT_EQ(model()->getSourceSpr()->getTexture(), passOnPicture);
+        }
+        // The receiving box.
+        EXPECT_EQ(choice()->getCheng(), c.receivingAgain);
+        EXPECT_EQ(choice()->getTar(), c.receivingAgain ? 58 : 52);
+        EXPECT_EQ(textOf(panel->getTarEquipQiangHuaLvTTF()), c.receivingAgain ? "+1" : "");
+        EXPECT_EQ(model()->getUpdateDate2ID(), c.receivingAgain ? 0 : -1);
+        EXPECT_EQ(model()->getTarSpr()->isFrameDisplayed(frames->spriteFrameByName("zheng.png")),
+                  !c.receivingAgain);
+        if (c.receivingAgain) {
+            EXPECT_EQ(model()->getTarSpr()->getTexture(), receivingPicture);
+        }
+        EXPECT_EQ(textOf(panel->getNameLabel()).empty(), !c.receivingAgain);
+        EXPECT_EQ(textOf(panel->getTipLabel()), c.receivingAgain ? "" : panelText("beiChuanCheng"));
+        // The preview is of the pair: it stays only while both boxes hold what they showed it for
+        // (53 at +2 gives 600, which takes 58 from +1 to +2).
+        const bool pair = c.passOnAgain && c.receivingAgain;
+        EXPECT_EQ(panel->getArrow()->isVisible(), pair);
+        EXPECT_EQ(panel->getInheritButton()->getEnabled(), pair);
+        if (pair) {
+            EXPECT_EQ(textOf(panel->getNewNumber()), "+2");
+        }
+        // The picker leaves out the bag piece still in a box.
+        if (c.fromBag) {
+            EXPECT_EQ(rowIds(), (std::vector<int>{56}));
+            panel->Exchange();
+        }
+        // The slots: a piece still in a box leaves its slot empty, every other is back.
+        EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+        EXPECT_EQ(panel->getSlotCell(2)->getEquipId(), 52);
+        EXPECT_EQ(textOf(panel->getSlotCell(2)->getstrengthenTxt()), "3");
+        EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), c.passOnAgain && !c.fromBag ? 0 : 53);
+        EXPECT_EQ(panel->getSlotCell(4)->getEquipId(), c.receivingAgain ? 0 : 58);
+        panel->removeFromParentAndCleanup(true);
+        settle();
+    }
+}
+
+// The inheritance's reply is what moves the levels and takes the fee (testsupport::HeldRows).
+TEST_F(InheritanceTest, AnInheritanceHoldsTheScreenUntilItsReplyMovesTheLevels) {
+    const testsupport::HeldScreen screen;
+    Inheritance* panel = nullptr;
+    testsupport::expectHeldUntilWritten(
+        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+        {"the inheritance", Inheritance::kInheritType,
+         [&] {
+             wornPair();
+             panel = open();
+             drag(panel->getSlotCell(1), panel->getChuanBox());
+             drag(panel->getSlotCell(2), panel->getChengBox());
+         },
+         [&] { panel->callInheritanceBut(); },
+         [] { return record(52)->getStrengthenLv() == 3 && player()->getGold() == 1000 - 90; }});
 }
 
 TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
