@@ -47,7 +47,7 @@ TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.Tas
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
   TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:HeadlessRunTest.AStartKeepsItsPictureChecks*:$\
-  LoginLayerTest.*:GameControllerTest.*:RoleCreationTest.*:CampChoiceTest.*:$\
+  LoginLayerTest.*:*/LoginLayerHeldSceneChangeTest.*:GameControllerTest.*:RoleCreationTest.*:CampChoiceTest.*:$\
   HttpClientTest.*:*/HttpClientFailTest.*:GameControllerPlatformTest.*:*/GameControllerModeTest.*:$\
   */GameControllerPrefixTest.*:*/GameControllerDropTest.*:*/GameControllerFlagTest.*:$\
   */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*:$\

@@ -116,7 +116,7 @@ void AcademyStudentPanel::speedUp() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_pItem->getBuildingId()), "BuildingId");
-    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp));
+    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp), {.stores = true});
 }
 
 void AcademyStudentPanel::onSpeedUp(Object*) {

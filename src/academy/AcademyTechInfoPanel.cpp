@@ -219,7 +219,8 @@ void AcademyTechInfoPanel::clickStudentHD() {
             Integer::create(m_pItem->getType() == kTechMachine ? kTechSoldier : m_pItem->getType()),
             "TechCategory");
         params->setObject(Integer::create(m_pItem->getId()), "TechType");
-        request(kStartType, params, callfuncO_selector(AcademyTechInfoPanel::onReturnStudent));
+        request(kStartType, params, callfuncO_selector(AcademyTechInfoPanel::onReturnStudent),
+                {.stores = true});
         return;
     }
     const tagTECHNOLOGYSIMPLEINFO next = nextRecord();

@@ -176,7 +176,8 @@ void Ditan::pray(int index) {
             {.refused = callfuncO_selector(Ditan::onDrawRefused),
              .quiet = true,
              .data = Integer::create(index),
-             .failed = callfuncO_selector(Ditan::onDrawFailed)});
+             .failed = callfuncO_selector(Ditan::onDrawFailed),
+             .stores = true});
 }
 
 void Ditan::onDrawFailed(Object*) {

@@ -147,12 +147,22 @@ void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler, bool firstPage) 
     params->setObject(Integer::create(page), "Page");
     // A later mode replaces the wait for an earlier one.
     forgetRequests();
-    // A refused next page still unlocks the list (its handler is the reply's own).
+    if (!firstPage) {
+        // A next page that is refused, unanswered or not sent unlocks the list as it stands.
+        request(kLuckyType, params, handler,
+                {.spinner = true, .quiet = true, .failed = callfuncO_selector(LuckNotice::onNextPageFailed)});
+        return;
+    }
     // Everyone's first page takes the shade down whatever its answer.
-    SEL_CallFuncO refused = !firstPage  ? handler
-                            : flag == 1 ? callfuncO_selector(LuckNotice::onFirstPageRefused)
-                                        : nullptr;
-    request(kLuckyType, params, handler, {.refused = refused, .spinner = true, .quiet = !firstPage});
+    request(kLuckyType, params, handler,
+            {.refused = flag == 1 ? callfuncO_selector(LuckNotice::onFirstPageRefused) : nullptr,
+             .spinner = true});
+}
+
+void LuckNotice::onNextPageFailed(Object*) {
+    // The rows and the offset stay as they are; the list scrolls again as its rows allow, and showing its
+    // last row again asks for the same page.
+    if (m_pTable) m_pTable->setIsScroll(m_records->count() > kRowsInView);
 }
 
 void LuckNotice::NoMyRecord() {
@@ -211,7 +221,6 @@ void LuckNotice::requestOtherMember(int flag) {
 }
 
 void LuckNotice::requestMember(Object* reply) {
-    // A refused page leaves the counter, so the same page is asked again.
     Dictionary* body = NetReply::body(reply);
     const int page = ReplyNumber::intOf(body, "Page");
     const int total = ReplyNumber::intOf(body, "TotalPage");

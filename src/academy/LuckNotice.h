@@ -2,7 +2,9 @@
 // the player's own (mode 2), page by page, with a header showing one record large.
 //
 // - 15022 {"Flag": mode, "AltarType", "Page"} ("TotalPage", "Page", "Rank"). The page counter moves only
-//   on success; a failed first page shows its message. The next page is asked when the last row shows.
+//   on success; a failed first page shows its message. The next page is asked when the last row shows,
+//   the list holding still until it comes; one refused, unanswered or not sent leaves the rows and the
+//   offset as they are and lets the list scroll again.
 // - The shade put up over everyone's first page goes with its answer, its refusal, its time-out or the
 //   list's close, so a lost answer never leaves the screen swallowing every touch.
 // - The list's building and altar are kept as "LNBuildId" and "LNType" for the player cards' return;
@@ -84,10 +86,12 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
 
 private:
-    // A later ask replaces the wait for an earlier one; a refused next page shows nothing (quiet).
+    // A later ask replaces the wait for an earlier one; a next page that does not come shows nothing and
+    // unlocks the list (onNextPageFailed).
     void ask(int flag, int page, engine::SEL_CallFuncO handler, bool firstPage);
     void firstPage(engine::Object* reply);
     void onFirstPageRefused(engine::Object* reply);
+    void onNextPageFailed(engine::Object* reply);
     void onFirstPageTimeout(float dt);
     void takeShadeDown();
     void initTabelView();

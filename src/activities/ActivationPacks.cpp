@@ -87,7 +87,8 @@ void ActivationPacks::callFuncReward() {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(code), "code");
-    request(kCodeType, params, callfuncO_selector(ActivationPacks::getReward), {.textButton = m_pClaim});
+    request(kCodeType, params, callfuncO_selector(ActivationPacks::getReward),
+            {.textButton = m_pClaim, .stores = true});
 }
 
 void ActivationPacks::getReward(engine::Object* reply) {

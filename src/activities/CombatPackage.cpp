@@ -116,7 +116,7 @@ void CombatPackage::callFuncGetReward(engine::Object* object) {
     params->setObject(engine::Integer::create(cell->getPackId()), "PowItemId");
     // The pack rides with the purchase, its discounted price in it: after a time-out the player may buy
     // another meanwhile.
-    request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward), {.data = pack});
+    request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward), {.data = pack, .stores = true});
 }
 
 int CombatPackage::rowOf(const engine::Dictionary* pack) const {

@@ -219,13 +219,11 @@ void StarPlatformView::onBtnClickStar(engine::Object* sender) {
     if (!button || button->getTag() != m_current || isRequestPending()) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(button->getTag() + 1), "StarId");
-    // The cost shown for this pick rides with it: after a time-out the player may pick again, and a late
-    // reply moves the cost shown, meanwhile.
     if (!request(kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
                  {.button = button,
                   .refused = callfuncO_selector(StarPlatformView::onPickRefused),
                   .quiet = true,
-                  .data = engine::Integer::create(m_nextCost)}))
+                  .stores = true}))
         return;
     playClickEffect(button->getTag());
 }
@@ -267,7 +265,10 @@ void StarPlatformView::onPickRefused(engine::Object* reply) {
 
 void StarPlatformView::onMsgClickStar(engine::Object* reply) {
     pickGuideStep();
-    const int cost = NetReply::dataInt(reply);
+    // The server prices each accepted pick by how many it took before, and its reply brings the price of
+    // the next one: this pick costs what the panel holds now, before the reply moves it on (a second pick
+    // sent after a time-out was shown the same cost but is charged the next).
+    const int cost = m_nextCost;
     const int score = m_score;
     if (!applyState(reply)) return;
     toast("ObtainStar", {std::to_string(ReplyNumber::subtract(m_score, score))});

@@ -13,7 +13,8 @@
 // - A tap on the current star: no picks left shows "NotUsabelTime", gold below the cost the shortage
 //   prompt (gold equal to the cost is enough); otherwise one pick is sent, its effect plays and the star
 //   takes no tap until the reply. A pick that counts shows the score gained ("ObtainStar"), takes the cost
-//   shown before the pick from the gold and stores the new Scoin.
+//   the panel holds when the reply comes (before the reply moves it on) from the gold and stores the new
+//   Scoin: each accepted pick moves the price forward, so a second pick after a time-out costs the next.
 // - The task guide points at the current star (markflag 104, t_tag 8) and, after the guided pick, at the
 //   close button. Any answer to a pick, a refusal too, ends the guided pick: the task hands go and the
 //   star is pointed at no more (a refusal then clears the guide as any refusal does).

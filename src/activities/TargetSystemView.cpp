@@ -122,7 +122,8 @@ void TargetSystemView::RecvReward_Btn_Event() {
     request(kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
             {.textButton = m_pClaim,
              .data = engine::String::create(target->getTaskId()),
-             .failed = callfuncO_selector(TargetSystemView::onClaimFailed)});
+             .failed = callfuncO_selector(TargetSystemView::onClaimFailed),
+             .stores = true});
 }
 
 void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* reply) {

@@ -268,15 +268,14 @@ void BuildLayerController::moveCitySceneByPos(const engine::Point& mapPoint, boo
         engine::MoveTo::create(seconds, target),
         engine::CallFuncNAction::create(this,
                                         callfuncN_selector(BuildLayerController::toCitySceneMovedCallBack)));
-    engine::Layer* top = global()->getTopLayer();
-    if (!keepTouches && top) top->setTouchEnabled(true);
+    if (!keepTouches) global()->setTopTouch(true);
     move->setTag(kCameraActionTag);
     map->runAction(move);
 }
 
 void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
     if (engine::Node* map = cityPort().cityMap()) map->stopActionByTag(kCameraActionTag);
-    if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+    global()->setTopTouch(false);
 }
 
 // --- the city scene's calls ---------------------------------------------------------------------------

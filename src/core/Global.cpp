@@ -92,7 +92,36 @@ void Global::setPopupLayer(engine::Layer* layer) {
     m_pPopupLayer = layer;
 }
 void Global::setTopLayer(engine::Layer* layer) {
+    if (layer && layer == m_pTopLayer.get()) return;
     m_pTopLayer = layer;
+    m_topTouchOn = false;
+    m_topTouchHolds = 0;
+    ++m_topLayerRound;
+}
+
+namespace {
+void applyTopTouch(engine::Layer* top, bool on) {
+    if (top) top->setTouchEnabled(on);
+}
+} // namespace
+
+void Global::setTopTouch(bool on) {
+    m_topTouchOn = on;
+    applyTopTouch(m_pTopLayer.get(), m_topTouchOn || m_topTouchHolds > 0);
+}
+
+int Global::holdTopTouch() {
+    engine::Layer* top = m_pTopLayer.get();
+    if (!top) return -1;
+    ++m_topTouchHolds;
+    applyTopTouch(top, true);
+    return m_topLayerRound;
+}
+
+void Global::releaseTopTouch(int ticket) {
+    if (ticket != m_topLayerRound || m_topTouchHolds == 0) return;
+    --m_topTouchHolds;
+    applyTopTouch(m_pTopLayer.get(), m_topTouchOn || m_topTouchHolds > 0);
 }
 void Global::setBattleExtraLayer(engine::Layer* layer) {
     m_pBattleExtraLayer = layer;
@@ -125,7 +154,7 @@ void Global::setFriendLayer(engine::Layer* layer) {
 void Global::initLayer() {
     m_pChatEntryLayer.reset();
     m_pPopupLayer.reset();
-    m_pTopLayer.reset();
+    setTopLayer(nullptr);
     m_pBattleExtraLayer.reset();
     m_pDialogLayer.reset();
     m_pLowerLayer.reset();

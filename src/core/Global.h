@@ -63,8 +63,21 @@ public:
     // The layer on which the current scene opens its panels.
     engine::Layer* getPopupLayer() const { return m_pPopupLayer.get(); }
     void setPopupLayer(engine::Layer* layer);
+    // The layer above every other that, while its touch is on, swallows every touch of the screen.
     engine::Layer* getTopLayer() const { return m_pTopLayer.get(); }
+    // A new top layer starts switched off and with no holds; setting the same layer again keeps both.
     void setTopLayer(engine::Layer* layer);
+    // The top layer's touch is on while switched on (setTopTouch: the spinner, an effect, a panel's own
+    // wait) or while any hold is counted (holdTopTouch: a request whose reply writes what the server
+    // changed). Switching off lifts no hold, so only a hold's own release ends it.
+    void setTopTouch(bool on);
+    // One hold more on the current top layer; the ticket it answers names the layer (-1: there is none,
+    // nothing held). A release whose layer is no longer the top layer takes nothing.
+    int holdTopTouch();
+    void releaseTopTouch(int ticket);
+    int topTouchHolds() const { return m_topTouchHolds; }
+    // Counts the top layers set: what was started on an earlier one is not the current one's.
+    int topLayerRound() const { return m_topLayerRound; }
     engine::Layer* getBattleExtraLayer() const { return m_pBattleExtraLayer.get(); }
     void setBattleExtraLayer(engine::Layer* layer);
     engine::Layer* getDialogLayer() const { return m_pDialogLayer.get(); }
@@ -361,6 +374,9 @@ private:
     engine::WeakPtr<engine::Layer> m_pChatEntryLayer;
     engine::WeakPtr<engine::Layer> m_pPopupLayer;
     engine::WeakPtr<engine::Layer> m_pTopLayer;
+    bool m_topTouchOn = false;
+    int m_topTouchHolds = 0;
+    int m_topLayerRound = 0;
     engine::WeakPtr<engine::Layer> m_pBattleExtraLayer;
     engine::WeakPtr<engine::Layer> m_pDialogLayer;
     engine::WeakPtr<engine::Layer> m_pLowerLayer;

@@ -100,6 +100,12 @@ void DailyTask::refresh() {
     request(kDailyListRequest, nullptr, callfuncO_selector(DailyTask::getDailyTaskData), {.spinner = true});
 }
 
+void DailyTask::askBag() {
+    // The equipment a claim gave comes only with the bag.
+    request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
+            {.quiet = true, .alongside = true, .stores = true});
+}
+
 void DailyTask::onBag(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) bag()->setBackPackListInfo(body);
 }
@@ -237,7 +243,8 @@ void DailyTask::TouchBtnCallBack(Object* record) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nCurMID), "MID");
     // The task claimed travels with the claim: a tap on another task meanwhile moves nothing of it.
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack), {.data = task});
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack),
+            {.data = task, .stores = true});
 }
 
 TaskModel* DailyTask::claimedRecord(Object* reply) {
@@ -250,9 +257,7 @@ void DailyTask::getTaskAwardCallBack(Object* reply) {
     const int mid = claimed->getMID();
     TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(mid);
     if (row) {
-        if (TaskAwards::creditMissionGoods(mid))
-            request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
-                    {.quiet = true, .alongside = true});
+        if (TaskAwards::creditMissionGoods(mid)) askBag();
         AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getRewardType1(), row->getGoodsId1());
         toast("youHaveAward",
               {std::to_string(row->getGoodsNum1()), award ? award->getAwardName() : std::string()});
@@ -297,7 +302,8 @@ void DailyTask::GetRewardCellCallBack(Object* record) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nAwardMID), "MID");
     // The chest travels with the claim: a second claim meanwhile moves nothing of the first.
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack), {.data = chest});
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack),
+            {.data = chest, .stores = true});
 }
 
 void DailyTask::getProgressCallBack(Object* reply) {
@@ -305,9 +311,7 @@ void DailyTask::getProgressCallBack(Object* reply) {
     if (!claimed) return;
     const int position = claimed->getPosition();
     toast("getSucessful");
-    if (TaskAwards::creditMissionGoods(claimed->getMID()))
-        request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
-                {.quiet = true, .alongside = true});
+    if (TaskAwards::creditMissionGoods(claimed->getMID())) askBag();
     if (auto* chest = dynamic_cast<TaskModel*>(m_pAwardDic->objectForKey(position)))
         chest->setFIN(TaskModel::kTaken);
     showEffect(position, TaskModel::kTaken);

@@ -71,6 +71,8 @@ public:
 private:
     // The task or chest a claim's reply is for: it rides with the claim.
     static TaskModel* claimedRecord(engine::Object* reply);
+    // The bag (13061) after a claim that gave equipment, beside whatever is under way.
+    void askBag();
     void onBag(engine::Object* reply);
     void onResetShopDic(engine::Dictionary* tasks);
     void updateCell();

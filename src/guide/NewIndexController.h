@@ -41,6 +41,10 @@ public:
     // The reply to 17004: every "equipIds" entry of an integer type (key) and id (value) becomes
     // equipment, the rest is skipped (logged); then the general of "generalType" is presented.
     void getGeneralCallBack(engine::Object* reply);
+    // 17004 refused, unanswered or not sent: while the guide still stands at step 5, the lord's menu
+    // comes back and a refusal shows the server's message; the progress stays (5, 0) and nothing is
+    // asked again until the step is entered anew. A success after the time-out still presents the general.
+    void onGuideGeneralFailed(engine::Object* reply);
     // The guide row of step when it has no trigger; else null.
     TaskCfg* ForwardNextTask(int step);
     // The stored integer under the account prefix and suffix (0 when absent); checkIs: any hint flag set.

@@ -249,9 +249,9 @@ void NewIndexController::showNewTaskDlgBack(engine::Object*) {
         params->setObject(engine::Integer::create(kGeneralStep), "GuideProcessId");
         m_pDesk->request(kGuideGeneralRequest, params,
                          callfuncO_selector(NewIndexController::getGeneralCallBack),
-                         {.refused = callfuncO_selector(NewIndexController::getGeneralCallBack),
-                          .quiet = true,
-                          .alongside = true});
+                         {.quiet = true,
+                          .alongside = true,
+                          .failed = callfuncO_selector(NewIndexController::onGuideGeneralFailed)});
         break;
     }
     case 6:
@@ -321,6 +321,15 @@ void NewIndexController::getGeneralCallBack(engine::Object* reply) {
         }
     }
     runGenrallogoAnction(generalType);
+}
+
+void NewIndexController::onGuideGeneralFailed(engine::Object* reply) {
+    // Moved on meanwhile (a push, a reset): that step has its own menus.
+    if (m_newTaskProcessid != kGeneralStep) return;
+    // The step stays where it is, so its dialogue and a new ask come at its next entry (the next city, a
+    // new step pushed, a reset); asking again at once would hold a refused player in the dialogue.
+    cityPort().showRoleButtomMenuItem();
+    if (!RequestDesk::isStandIn(reply)) RequestDesk::showRefusal(reply);
 }
 
 int NewIndexController::checkIndex(const char* suffix) const {

@@ -334,7 +334,9 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
             texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
-    toastTextAt(m_awardSummary, global()->getTaskAwardPos());
+    // The claimed mission rides with the request: its awards, wherever the selection has moved meanwhile.
+    const int mid = NetReply::dataInt(reply);
+    toastTextAt(TaskAwards::summary(mid), global()->getTaskAwardPos());
     Dictionary* body = NetReply::body(reply);
     bool bagHasEquipment = false;
     if (auto* equipment = body ? dynamic_cast<Dictionary*>(body->objectForKey("EIds")) : nullptr)
@@ -351,8 +353,6 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
                     bagHasEquipment = true;
                 }
         }
-    // The claimed mission rides with the request.
-    const int mid = NetReply::dataInt(reply);
     if (TaskAwards::creditMissionAwards(mid) && !bagHasEquipment)
         engine::logWarn("TaskView: mission %d pays equipment but the reply brought none", mid);
     // The task claimed goes, wherever the selection has moved meanwhile.

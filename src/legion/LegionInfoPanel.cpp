@@ -228,7 +228,7 @@ void LegionInfoPanel::clickManageHander() {
 
 void LegionInfoPanel::sureExitLegion() {
     request(kQuitType, nullptr, callfuncO_selector(LegionInfoPanel::onExitLegionBack),
-            {.refused = callfuncO_selector(LegionInfoPanel::onExitRefused), .quiet = true});
+            {.refused = callfuncO_selector(LegionInfoPanel::onExitRefused), .quiet = true, .stores = true});
 }
 
 void LegionInfoPanel::onExitLegionBack(Object*) {

@@ -132,9 +132,10 @@ void LegionTrasurePanel::clickBoxhandler(Object* sender) {
     // One opening at a time, until the reward has flown or the opening ended without a success. The
     // box's place rides with it: after a time-out the player may open another before this one answers.
     m_isOpening = true;
-    request(
-        kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
-        {.data = PointValue::create(at), .failed = callfuncO_selector(LegionTrasurePanel::onOpenRefused)});
+    request(kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
+            {.data = PointValue::create(at),
+             .failed = callfuncO_selector(LegionTrasurePanel::onOpenRefused),
+             .stores = true});
 }
 
 // Refused, unanswered or not sent: the boxes can be opened again.

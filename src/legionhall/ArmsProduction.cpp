@@ -238,7 +238,8 @@ void ArmsProduction::TouchCellCallBack(Object* slot) {
     if (!request(type, params, callfuncO_selector(ArmsProduction::clickBtnCallBack),
                  {.refused = callfuncO_selector(ArmsProduction::clickBtnRefused),
                   .data = action,
-                  .failed = callfuncO_selector(ArmsProduction::onActionFailed)}))
+                  .failed = callfuncO_selector(ArmsProduction::onActionFailed),
+                  .stores = true}))
         return;
     m_pTouched = record;
     m_touchedState = state;

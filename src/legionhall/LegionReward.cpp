@@ -350,7 +350,8 @@ void LegionReward::TouchCellCallBack(Object* object) {
     params->setObject(Integer::create(m_kind), "TastType");
     params->setObject(Integer::create(row->getPosition() + 1), "RewardGrade");
     // The row rides with the request: the player may choose another meanwhile.
-    request(kAwardType, params, callfuncO_selector(LegionReward::XungiveAwardCallBack), {.data = row});
+    request(kAwardType, params, callfuncO_selector(LegionReward::XungiveAwardCallBack),
+            {.data = row, .stores = true});
 }
 
 void LegionReward::onPanelCBEnterUse(Object* quantity) {
@@ -366,7 +367,8 @@ void LegionReward::onPanelCBEnterUse(Object* quantity) {
     params->setObject(Integer::create(row->getGoodsId()), "CommitGId");
     params->setObject(Integer::create(value->getValue()), "CommitGNum");
     // The row rides with the request: the player may choose another meanwhile.
-    request(kOfferType, params, callfuncO_selector(LegionReward::offerCallBack), {.data = row});
+    request(kOfferType, params, callfuncO_selector(LegionReward::offerCallBack),
+            {.data = row, .stores = true});
 }
 
 namespace {
@@ -397,7 +399,7 @@ void LegionReward::taskgetaward() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TastType");
     request(kAwardType, params, callfuncO_selector(LegionReward::giveAwardCallBack),
-            {.textButton = m_pCollect});
+            {.textButton = m_pCollect, .stores = true});
 }
 
 void LegionReward::giveAwardCallBack(Object* reply) {

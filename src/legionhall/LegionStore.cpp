@@ -388,7 +388,10 @@ void LegionStore::buyProp() {
     params->setObject(Integer::create(m_kind == 1 ? row->getTreasureId() : row->getSaleId()), "Id");
     // The row bought rides with the purchase: the player may choose another while it is out.
     request(kBuyType, params, callfuncO_selector(LegionStore::onBuyShopCallBack),
-            {.textButton = m_pBuy, .data = row, .failed = callfuncO_selector(LegionStore::onBuyEnded)});
+            {.textButton = m_pBuy,
+             .data = row,
+             .failed = callfuncO_selector(LegionStore::onBuyEnded),
+             .stores = true});
 }
 
 void LegionStore::onBuyShopCallBack(Object* reply) {

@@ -194,7 +194,7 @@ void GameController::reStartGame(engine::Object*) {
     m_bPlatformInitDone = true;
     cutConnections();
     Global* global = ::global();
-    if (engine::Layer* top = global->getTopLayer()) top->setTouchEnabled(false);
+    global->setTopTouch(false);
     Singleton<CityContext>::instance()->initLayer();
     Singleton<SystemGlobal>::instance()->reStartGame();
 }

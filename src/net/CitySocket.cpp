@@ -169,7 +169,9 @@ void CitySocket::changeScene(engine::Object* target, engine::SEL_CallFuncO selec
         parameters = engine::Dictionary::create();
         parameters->setObject(engine::Integer::create(1), "FB");
     }
-    sendWithType(kChangeSceneType, target, selector, parameters, nullptr);
+    // Its reply is the new login: watched as the login is, since nothing else ends a scene change.
+    const std::string key = sendWithType(kChangeSceneType, target, selector, parameters, nullptr);
+    if (!key.empty()) watchLogin(key);
 }
 
 void CitySocket::addCallBack(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* extra,

@@ -20,10 +20,12 @@
 //   retried with a doubling pause (1, 2, 4 ... 32 s) while the silence lasts.
 // - The peer's close (outside battle), a broken stream and a failed write report error 2; in battle
 //   the peer's close only stops the connection.
-// - A login (10009) unanswered after the login time-out (the stored setting "loginTimeOut", whole
-//   seconds from 1 to 600, else 30), measured on the monotonic clock at one-second ticks, gives the
-//   connection up: logged, stopped, error 7. The heartbeat watch starts only after a login, so without
-//   this a server that accepts and says nothing, or sends part of a frame, would hold the login for ever.
+// - A login (10009), or a scene change (13009, whose reply is the login of the new scene), unanswered
+//   after the login time-out (the stored setting "loginTimeOut", whole seconds from 1 to 600, else 30),
+//   measured on the monotonic clock at one-second ticks, gives the connection up: logged, stopped,
+//   error 7. The heartbeat watch starts only after a login, and goes on through a scene change, so
+//   without this a server that accepts and says nothing, or sends part of a frame, would hold the login
+//   (and the scene change's guard) for ever.
 // Main thread only.
 #pragma once
 

@@ -148,7 +148,7 @@ void Fortune::callFuncBtn() {
     // The star runs from the press until the prayer ends (it stops at once when nothing leaves).
     runAction();
     request(kPrayRequest, nullptr, callfuncO_selector(Fortune::getRewardData),
-            {.button = m_prayBtn, .failed = callfuncO_selector(Fortune::onPrayFailed)});
+            {.button = m_prayBtn, .failed = callfuncO_selector(Fortune::onPrayFailed), .stores = true});
 }
 
 void Fortune::getRewardData(engine::Object* reply) {

@@ -105,9 +105,14 @@ void Gallery::callFuncServer(int boxId, bool fromButton) {
     if (isRequestPending()) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(boxId), "BoxId");
-    // The box rides with the opening: after a time-out the player may open another meanwhile.
+    // The box rides with the opening: after a time-out the player may open another meanwhile. The
+    // button's opening shields the whole screen (the top layer), which holds its reply as the box's tap
+    // holds it by storing.
     RequestOptions options{.data = engine::Integer::create(boxId), .refusalFade = 2.0f};
-    if (fromButton) options.shield = global()->getTopLayer();
+    if (fromButton)
+        options.shield = global()->getTopLayer();
+    else
+        options.stores = true;
     if (request(kOpenRequest, params, callfuncO_selector(Gallery::getcallFuncServerInfo), options))
         m_curBoxId = boxId;
 }
@@ -173,5 +178,5 @@ void Gallery::updatePlayInfo(engine::Object* object) {
     }
     Singleton<MusicController>::instance()->playEffect(kOpenSound);
     // The opening effect swallowed every touch while it played.
-    if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+    global()->setTopTouch(false);
 }

@@ -145,7 +145,8 @@ void GoodLuck::callBet() {
             {.button = m_betBtn,
              .refused = callfuncO_selector(GoodLuck::onBetRefused),
              .quiet = true,
-             .data = engine::Integer::create(getNextPrice())});
+             .data = engine::Integer::create(getNextPrice()),
+             .stores = true});
 }
 
 void GoodLuck::onBetRefused(engine::Object* reply) {

@@ -119,7 +119,7 @@ void Invited::getReward() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(code), "InvitationCode");
     request(kCodeType, params, callfuncO_selector(Invited::callFuncReward),
-            {.textButton = m_pConfirm, .refusalFade = kFade});
+            {.textButton = m_pConfirm, .refusalFade = kFade, .stores = true});
 }
 
 void Invited::callFuncReward(engine::Object* reply) {

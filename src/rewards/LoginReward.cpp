@@ -65,7 +65,7 @@ void LoginReward::setButtonEnd(bool enabled) {
 
 void LoginReward::callReward() {
     request(kClaimRequest, nullptr, callfuncO_selector(LoginReward::getReward),
-            {.textButton = m_rewardBtn, .refusalFade = 2.0f});
+            {.textButton = m_rewardBtn, .refusalFade = 2.0f, .stores = true});
 }
 
 void LoginReward::getReward(engine::Object* reply) {

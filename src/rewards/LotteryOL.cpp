@@ -355,7 +355,8 @@ void LotteryOL::callLotteryBut() {
             {.button = m_drawBtn,
              .refused = callfuncO_selector(LotteryOL::onDrawRefused),
              .quiet = true,
-             .failed = callfuncO_selector(LotteryOL::onDrawEnded)});
+             .failed = callfuncO_selector(LotteryOL::onDrawEnded),
+             .stores = true});
 }
 
 void LotteryOL::onDrawRefused(engine::Object* reply) {

@@ -80,16 +80,21 @@ void HonorStoreController::showBalance() {
 }
 
 void HonorStoreController::callServer(Object*) {
-    askBalance(false);
+    askBalance(nullptr);
 }
 
-void HonorStoreController::askBalance(bool alongside) {
+void HonorStoreController::askBalance(Integer* spent) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "CoinType");
+    const bool afterExchange = spent != nullptr;
     request(kBalanceType, params,
-            alongside ? callfuncO_selector(HonorStoreController::onExchangedBalance)
-                      : callfuncO_selector(HonorStoreController::getServerData),
-            {.spinner = true, .alongside = alongside});
+            afterExchange ? callfuncO_selector(HonorStoreController::onExchangedBalance)
+                          : callfuncO_selector(HonorStoreController::getServerData),
+            {.spinner = true,
+             .data = spent,
+             .alongside = afterExchange,
+             .failed = afterExchange ? callfuncO_selector(HonorStoreController::onExchangedBalanceFailed)
+                                     : nullptr});
 }
 
 void HonorStoreController::getServerData(Object* reply) {
@@ -108,6 +113,12 @@ void HonorStoreController::onExchangedBalance(Object* reply) {
     showBalance();
 }
 
+void HonorStoreController::onExchangedBalanceFailed(Object* reply) {
+    // The server took the price of the exchange it accepted; without its balance, that price goes.
+    setBalance(ReplyNumber::subtract(balance(), NetReply::dataInt(reply)));
+    showBalance();
+}
+
 void HonorStoreController::callExchange(Object* object) {
     auto* params = dynamic_cast<Dictionary*>(object);
     if (!params) return;
@@ -121,7 +132,7 @@ void HonorStoreController::callExchange(Object* object) {
     sent->setObject(Integer::create(saleId), "IeSaleId");
     sent->setObject(Integer::create(m_kind), "CoinType");
     request(kExchangeType, sent, callfuncO_selector(HonorStoreController::ExchangeSuccess),
-            {.spinner = true, .refusalFade = 2});
+            {.spinner = true, .data = Integer::create(m_price), .refusalFade = 2});
 }
 
 void HonorStoreController::ExchangeSuccess(Object* reply) {
@@ -130,5 +141,5 @@ void HonorStoreController::ExchangeSuccess(Object* reply) {
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(result, false);
     toastText(panelText("ExchangeSuccess"));
     // The balance is the server's, not ours less the price: what the rewards gave shows too.
-    askBalance(true);
+    askBalance(Integer::create(NetReply::dataInt(reply)));
 }

@@ -11,8 +11,9 @@
 // - An exchange with a balance below the price shows "ExchangeFiled<kind>" and sends nothing (a
 //   balance equal to the price is enough); else 15114 ("IeSaleId", "CoinType") with the spinner. An
 //   accepted reply applies "Result", says "ExchangeSuccess" and asks 15113 for the balance, which then
-//   shows in the balance label alone (never the balance less a price of ours; the title keeps its text);
-//   a refusal shows the server's message and changes nothing.
+//   shows in the balance label alone (never the balance less a price of ours; the title keeps its text).
+//   Should that 15113 end without a success, the price carried with the 15114 comes off the balance
+//   instead. A refused exchange shows the server's message and changes nothing.
 // Main thread only.
 #pragma once
 
@@ -20,7 +21,8 @@
 
 namespace engine {
 class Dictionary;
-}
+class Integer;
+} // namespace engine
 class HonorStore;
 
 enum eHonorStoreType { kHonorStoreDrillGround = 5, kHonorStoreDiamond = 7 };
@@ -48,9 +50,12 @@ public:
 
 private:
     void setBalance(int value);
-    void askBalance(bool alongside);
+    // 15113; spent: the price of the exchange just accepted (asked beside it), else null.
+    void askBalance(engine::Integer* spent);
     // The 15113 reply asked after an exchange: the balance stored and shown, the title left as it is.
     void onExchangedBalance(engine::Object* reply);
+    // That 15113 refused, unanswered or not sent: the price the exchange carried comes off the balance.
+    void onExchangedBalanceFailed(engine::Object* reply);
     // The balance label shows the player's balance.
     void showBalance();
 

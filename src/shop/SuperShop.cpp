@@ -199,7 +199,7 @@ void SuperShop::OkButtonCallBack() {
     Dictionary* bought = purchaseData(rowAt(m_goodsIndex), m_price);
     if (m_kind == kGoodsKind) {
         request(kBuyType, params, callfuncO_selector(SuperShop::onEquipResourceCallBack),
-                {.data = bought, .refusalFade = kFailFade});
+                {.data = bought, .refusalFade = kFailFade, .stores = true});
     } else if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
             guide()->removeNewIndex();
@@ -209,10 +209,12 @@ void SuperShop::OkButtonCallBack() {
         request(kDrawType, params, callfuncO_selector(SuperShop::onLotteryResourceCallBack),
                 {.data = bought,
                  .refusalFade = kFailFade,
-                 .failed = callfuncO_selector(SuperShop::onDrawFailed)});
+                 .failed = callfuncO_selector(SuperShop::onDrawFailed),
+                 .stores = true});
     } else if (m_kind == kMysteryKind) {
         params->setObject(Integer::create(m_stockId), "ActiveId");
-        request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack), {.data = bought});
+        request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack),
+                {.data = bought, .stores = true});
     }
 }
 
@@ -296,7 +298,7 @@ void SuperShop::sendUse() {
     params->setObject(Integer::create(row->getGoodsId()), "ItemId");
     params->setObject(Integer::create(row->getOnceNum()), "ItemNum");
     request(kUseType, params, callfuncO_selector(SuperShop::onUsePropCallBack),
-            {.data = row, .refusalFade = kFailFade});
+            {.data = row, .refusalFade = kFailFade, .stores = true});
 }
 
 void SuperShop::onUsePropCallBack(Object* reply) {

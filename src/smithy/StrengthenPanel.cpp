@@ -669,7 +669,7 @@ bool StrengthenPanel::afterStrengthen(Dictionary* body, int levels, int equipId)
         if (!isRequestPending() && !getActionByTag(kGainsTag)) givePanelBack();
         return false;
     }
-    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(true);
+    global()->setTopTouch(true);
     showStrengthenValue(levels, equip->getEquipType());
     m_fRollElapsed = 0;
     m_nRollTicks = 0;

@@ -430,7 +430,7 @@ void StrengthenPanel::showStrengthenUpdataValue(Node* sender) {
     initArrows();
     updataEquipItem(selectedEquip());
     givePanelBack();
-    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+    global()->setTopTouch(false);
 }
 
 void StrengthenPanel::initPropertyValue() {

@@ -97,7 +97,8 @@ void BuyBuffPanel::toTouchBuy(engine::Object* object) {
     if (ReplyNumber::intOf(offer, "Score") > m_usableScore) return toast("integralNotEnough");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(offer->valueForKey("Field")->getCString()), "Field");
-    request(kBuyRequest, params, callfuncO_selector(BuyBuffPanel::onTouchBuy), {.data = offer});
+    request(kBuyRequest, params, callfuncO_selector(BuyBuffPanel::onTouchBuy),
+            {.data = offer, .stores = true});
 }
 
 void BuyBuffPanel::onTouchBuy(engine::Object* reply) {

@@ -84,7 +84,9 @@ void ContinuePanel::proceed(int value, engine::SEL_CallFuncO handler) {
     params->setObject(engine::Integer::create(value), "Proceed");
     setButtons(false);
     // Refused, unanswered or not sent (told at once): the buttons come back.
-    request(kProceedRequest, params, handler, {.failed = callfuncO_selector(ContinuePanel::onRefused)});
+    // A continue's reply is what takes its price off the souls.
+    request(kProceedRequest, params, handler,
+            {.failed = callfuncO_selector(ContinuePanel::onRefused), .stores = value == 1});
 }
 
 void ContinuePanel::onRefused(engine::Object*) {

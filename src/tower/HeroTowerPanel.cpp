@@ -95,7 +95,7 @@ bool HeroTowerPanel::initPanel() {
         m_pRoot->addChild(m_pBuffButton);
     }
     on("CHALLENGE_HERO_TOWER", callfuncO_selector(HeroTowerPanel::toTouchChallenge));
-    on("RESTART_HERO_TOWER", callfuncO_selector(HeroTowerPanel::requestHeroTowerData));
+    on("RESTART_HERO_TOWER", callfuncO_selector(HeroTowerPanel::onRestarted));
     on("BUG_BUFF_EVENT", callfuncO_selector(HeroTowerPanel::toUpdataBuff));
     on("CONTINUE_TO_PASS_EVENT", callfuncO_selector(HeroTowerPanel::toContinueToPass));
     return true;
@@ -114,6 +114,14 @@ void HeroTowerPanel::updataView(engine::Object* fromCity) {
 }
 
 void HeroTowerPanel::requestHeroTowerData(engine::Object*) {
+    askData(nullptr);
+}
+
+void HeroTowerPanel::onRestarted(engine::Object*) {
+    askData(callfuncO_selector(HeroTowerPanel::onRestartDataFailed));
+}
+
+void HeroTowerPanel::askData(engine::SEL_CallFuncO failed) {
     engine::Dictionary* params = nullptr;
     if (player()->getCurrScene() == kSceneBattle) {
         params = engine::Dictionary::create();
@@ -121,7 +129,13 @@ void HeroTowerPanel::requestHeroTowerData(engine::Object*) {
     }
     const bool onGame = Singleton<CitySocket>::instance()->checkConnect();
     request(kDataRequest, params, callfuncO_selector(HeroTowerPanel::onUpdataView),
-            {.quiet = true, .battle = !onGame});
+            {.quiet = true, .battle = !onGame, .failed = failed});
+}
+
+void HeroTowerPanel::onRestartDataFailed(engine::Object*) {
+    // The restart went through, so the offer's buttons stay off; without the data that would replace
+    // it, the offer goes rather than hold every touch of the window.
+    removeContinue();
 }
 
 void HeroTowerPanel::setBonusShown(int i) {

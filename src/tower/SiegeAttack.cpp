@@ -323,9 +323,12 @@ void SiegeAttack::updateTime(float) {
         if (m_pTime) m_pTime->setString(StringUtils::formatTime(left).c_str());
         return;
     }
-    unschedule(schedule_selector(SiegeAttack::updateTime));
     if (m_pTime) m_pTime->setString("00:00:00");
     if (m_pRefresh) m_pRefresh->setEnabled(false);
+    // A purchase or a paid refresh under way would turn the list away: the count-down asks again at its
+    // next tick, and stops once the list has gone.
+    if (isRequestPending()) return;
+    unschedule(schedule_selector(SiegeAttack::updateTime));
     refresh();
 }
 

@@ -14,9 +14,11 @@
 // - Buttons by raids left and "CanBuy": raids left: fight (on when the choice can be raided), no buy;
 //   none and "CanBuy" 1: buy only; none and "CanBuy" 0: fight, on by the choice's "Fighting" (1 on,
 //   0 off, else as it was); otherwise the fight button as it was.
-// - The countdown to the refresh ends in a new 91018. The refresh brought forward (91018 {"Speed": 1})
-//   and a purchase of raids (91031 {"CdType": 2}) are confirmed first, priced through the gold
-//   discount of fight type 2 and never sent without the gold; the gold goes only on an accepted reply.
+// - The countdown to the refresh ends in a new 91018 (with a purchase or another request under way, at
+//   the first tick after it ends); it stops once that list has gone, whatever its answer. The refresh brought
+//   forward (91018 {"Speed": 1}) and a purchase of raids (91031 {"CdType": 2}) are confirmed first, priced
+//   through the gold discount of fight type 2 and never sent without the gold; the gold goes only on an
+//   accepted reply.
 // - The raid: 93001 {"targetUserId", "fromType": 1} on the battle connection (after a confirmation while
 //   the player's own protection runs); accepted, the protection ends, every panel closes and the raid
 //   battle starts; a refusal starts nothing.

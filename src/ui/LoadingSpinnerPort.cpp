@@ -11,5 +11,6 @@ void LoadingSpinnerPort::show() {
 }
 
 void LoadingSpinnerPort::close() {
-    Singleton<LoadingView>::instance()->closeLoading();
+    // A wait that holds the spinner keeps it up past the connection's own.
+    Singleton<LoadingView>::instance()->closeUnheld();
 }

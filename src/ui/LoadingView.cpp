@@ -19,7 +19,7 @@ constexpr const char* kSheet = "skin1024_768/loadingView.plist";
 constexpr int kTouchPriorityOffset = 50;
 
 void setTopBlocker(bool on) {
-    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(on);
+    global()->setTopTouch(on);
 }
 } // namespace
 
@@ -74,6 +74,10 @@ void LoadingView::closeLoading() {
     m_bIsLoading = false;
     if (m_holds > 0) ++m_holdRound;
     m_holds = 0;
+}
+
+void LoadingView::closeUnheld() {
+    if (m_holds == 0) closeLoading();
 }
 
 void LoadingView::hold() {

@@ -38,8 +38,12 @@ public:
 
     // Prepares the picture when there is none, starts it, switches the top touch blocker on; true.
     bool showLoading();
-    // Stops and takes out the picture, switches the top touch blocker off; harmless when hidden.
+    // Stops and takes out the picture, switches the top touch blocker off; harmless when hidden. A close
+    // by hand: it ends every hold.
     void closeLoading();
+    // The close of a spinner shown with no hold (the connection's slow-reply spinner): nothing while a
+    // hold keeps it up.
+    void closeUnheld();
     bool isLoading() const { return m_bIsLoading; }
     // One more wait wanting the spinner: shown (again, if a close took it down).
     void hold();

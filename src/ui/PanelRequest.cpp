@@ -1,8 +1,10 @@
 #include "ui/PanelRequest.h"
 
+#include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
 #include "ui/RequestDesk.h"
@@ -27,12 +29,31 @@ PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL
                            const RequestOptions& options)
     : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused),
       m_failed(options.failed), m_pData(options.data), m_quiet(options.quiet || options.battle),
-      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_pButton(options.button),
-      m_pTextButton(options.textButton), m_pShield(options.shield) {
+      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_stores(options.stores),
+      m_pButton(options.button), m_pTextButton(options.textButton) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
-    if (options.shield) options.shield->setTouchEnabled(true);
-    if (m_spinner) holdSpinner();
+    const bool topShield = options.shield && options.shield == global()->getTopLayer();
+    if (options.shield && !topShield) {
+        m_pShield = options.shield;
+        options.shield->setTouchEnabled(true);
+    }
+    if (topShield || m_stores) m_topTicket = global()->holdTopTouch();
+    if (m_spinner) takeSpinner();
+    if (m_stores && !m_spinner)
+        scheduler()->scheduleSelector(schedule_selector(PanelRequest::onSlowTick), this, 0, 0,
+                                      CitySocket::kLoadingDelay, false);
+}
+
+void PanelRequest::takeSpinner() {
+    holdSpinner();
+    m_spinner = true;
+    m_spinnerRound = Singleton<LoadingView>::instance()->getHoldRound();
+}
+
+void PanelRequest::onSlowTick(float) {
+    scheduler()->unscheduleSelector(schedule_selector(PanelRequest::onSlowTick), this);
+    if (m_topTicket != -1 && !m_spinner) takeSpinner();
 }
 
 // The scheduler holds its target weakly: a time-out left scheduled reaches nothing once it has gone.
@@ -51,7 +72,13 @@ void PanelRequest::unlock() {
     m_pButton = nullptr;
     m_pTextButton = nullptr;
     m_pShield = nullptr;
-    if (m_spinner) releaseSpinner();
+    if (m_topTicket != -1) global()->releaseTopTouch(m_topTicket);
+    m_topTicket = -1;
+    if (m_stores) scheduler()->unscheduleSelector(schedule_selector(PanelRequest::onSlowTick), this);
+    // A close by hand ends every hold: a count of an earlier round is not ours to give back.
+    if (m_spinner && Singleton<LoadingView>::hasInstance() &&
+        Singleton<LoadingView>::instance()->getHoldRound() == m_spinnerRound)
+        releaseSpinner();
     m_spinner = false;
 }
 

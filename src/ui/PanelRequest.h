@@ -2,6 +2,9 @@
 // desk owns it until the reply comes or the desk goes; the connection holds it weakly, so a reply to an
 // owner that has gone reaches nothing. While it is under way its button is off, its shield swallows
 // touches and its spinner (one count of the loading spinner) is up, until its reply or its time-out.
+// A shield that is the top layer, and a request whose reply writes what is stored, hold the top layer's
+// touch by a count of their own (Global::holdTopTouch), which no other switch lifts; the latter also
+// takes a count of the spinner once it is still out after the connection's slow-reply delay.
 // Main thread only.
 #pragma once
 
@@ -42,6 +45,9 @@ public:
 
 private:
     void onTimeoutTick(float dt);
+    // The connection's slow-reply delay has passed with the request still out.
+    void onSlowTick(float dt);
+    void takeSpinner();
     // The failed handler, at most once: with the refused reply, or with a stand-in (no "flag"; the
     // request's data as "XcustomData").
     void fail(engine::Object* reply);
@@ -55,6 +61,9 @@ private:
     bool m_quiet;
     float m_refusalFade;
     bool m_spinner;
+    int m_spinnerRound = 0; // the spinner's round of holds its count was taken in
+    bool m_stores;
+    int m_topTicket = -1; // its hold of the top layer's touch (-1: none)
     bool m_refusedOnTimeout = false;
     bool m_timedOut = false;
     bool m_failedRan = false;

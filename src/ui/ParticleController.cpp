@@ -81,12 +81,21 @@ void ParticleController::addEffectData(Object* data, Object* target, SEL_CallFun
 }
 
 void ParticleController::startTagged(int tag) {
+    if (m_runningRound != global()->topLayerRound()) {
+        // Those left running were on a top layer that has gone without ending them.
+        m_running.clear();
+        m_runningRound = global()->topLayerRound();
+    }
     m_running.insert(tag);
-    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(true);
+    global()->setTopTouch(true);
 }
 
 void ParticleController::endTagged(int tag) {
-    m_running.erase(tag);
+    const bool current = m_runningRound == global()->topLayerRound();
+    if (current)
+        m_running.erase(tag);
+    else
+        m_running.clear();
     auto it = m_records.find(tag);
     if (it != m_records.end()) {
         // Dropped before it runs: the callback may start the next effect.
@@ -94,8 +103,7 @@ void ParticleController::endTagged(int tag) {
         m_records.erase(it);
         record->run();
     }
-    if (m_running.empty())
-        if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+    if (current && m_running.empty()) global()->setTopTouch(false);
 }
 
 void ParticleController::effectCallBack(Node* node) {

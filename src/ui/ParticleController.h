@@ -8,8 +8,9 @@
 // - A tagged effect (goods flight, blessing) gets the next tag (from 100001) and an EffectData record
 //   under it; while it runs, touch is on on Global's top layer, which then claims every touch. When it
 //   ends, its record runs (if its target is alive) and goes, and the top layer's touch goes off once no
-//   tagged effect is running any more. Without a top layer the effect is skipped and its callback runs
-//   at once.
+//   tagged effect is running any more. The running effects are those of the top layer they started on:
+//   a new top layer starts with none, and an effect of an earlier one ending leaves its touch alone.
+//   Without a top layer the effect is skipped and its callback runs at once.
 // - A goods flight to (0, 0) goes to the top bar: class 3 id 1 the gold label, class 3 id 3 the copper
 //   label (end scale 0.5), anything else the player's head (end scale 0.8); with no such element it
 //   ends at the origin. Any other destination keeps the end scale 0.5.
@@ -89,6 +90,7 @@ private:
     engine::WeakPtr<GoodsFlyEffectCell> m_pGoodsFlyCell;
     std::map<int, engine::RefPtr<EffectData>> m_records;
     std::set<int> m_running;
+    int m_runningRound = 0; // the top layer (Global::topLayerRound) the running effects started on
     int m_tagCounter = kFirstTag - 1;
     float m_rememberedScale = 1.0f;
     engine::WeakPtr<engine::Node> m_pPulsedNode;

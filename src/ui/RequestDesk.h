@@ -8,6 +8,17 @@
 //   nothing could leave. Until the reply, a refusal or the time-out (BaseView::requestTimeout(), counted
 //   from the send): the button is off, the shield swallows touches and, with options.spinner, the loading
 //   spinner is up.
+// - options.stores: the reply is what writes the server's change (gold, goods, counts, a claim, an end
+//   time) into the player's records, so nothing may drop it. Until the reply, a refusal or the time-out
+//   the screen takes no touch at all (no close, no cancel, no tab, no touch outside): the top layer holds
+//   every touch by a count of the request's own (Global::holdTopTouch), which no other end lifts (the
+//   spinner's close, an effect's end, a panel switching the top layer off, another request's unlock).
+//   Nothing is drawn for it in its first CitySocket::kLoadingDelay seconds; still out then, it holds a
+//   count of the loading spinner, which the connection's own spinner going with another reply leaves up,
+//   until the request ends. Sent alongside, it holds the same for itself, beside the request under way.
+//   After the time-out a close or a tab switch can drop a late reply again: a tab page whose charged
+//   reply would then be lost keeps it across the switch or asks again for what it shows when shown.
+//   A shield that is the top layer (options.shield = global()->getTopLayer()) holds it the same way.
 // - A request sent alongside (options.alongside: a query an owner makes beside its actions, such as the
 //   counts a page loads as it opens) goes even while another is under way and is not under way itself:
 //   it never keeps another from going. It has its own time-out all the same, which ends whatever it
@@ -71,6 +82,7 @@ struct RequestOptions {
     bool battle = false;                     // on the battle connection (see the rules)
     engine::Object* target = nullptr;        // the handlers run on it instead of the owner (held weakly)
     engine::SEL_CallFuncO failed = nullptr;  // called once when the request ends without a success
+    bool stores = false;                     // the reply writes what the server changed (see the rules)
 };
 
 class RequestDesk : public engine::Object {

@@ -552,6 +552,11 @@ TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
 }
 
 namespace {
+// The request time-out at 2 s while it stands, the default again after.
+struct ShortTimeout {
+    ShortTimeout() { BaseView::setRequestTimeout(2); }
+    ~ShortTimeout() { BaseView::setRequestTimeout(0); }
+};
 std::string luckyPage(int page, int total, int rows) {
     std::string rank;
     for (int i = 0; i < rows; ++i)
@@ -595,6 +600,61 @@ TEST_F(AltarsTest, ANextPageKeepsTheRowsOnScreenWhereTheyWereAndLocksTheListWhil
     EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), 2u);
 }
 
+// A next page refused or unanswered: the same table keeps its rows and its offset and scrolls again, and
+// nothing more is asked until the last row shows again, which asks for the same page.
+TEST_F(AltarsTest, ANextPageThatDoesNotComeLetsTheListScrollAgainAsItStands) {
+    const ShortTimeout shortTimeout;
+    const struct {
+        const char* name;
+        bool answered;
+    } cases[] = {{"unanswered", false}, {"refused", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        game.clearScript(AltarDraws::kLuckyType);
+        game.accept(AltarDraws::kLuckyType, luckyPage(1, 3, 10));
+        LuckNotice::show(7, 1);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return list->getRecords()->count() == 10 && !list->isRequestPending(); }));
+        settle();
+        ZZ_TableView* table = list->getTable();
+        ASSERT_NE(table, nullptr);
+        const std::size_t asked = game.countOf(AltarDraws::kLuckyType);
+        if (c.answered)
+            game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"x"})");
+        else
+            game.setSilent(AltarDraws::kLuckyType);
+        // Scrolled to the end: the tenth row shows and the second page is asked.
+        table->setContentOffset(Point(0, 0), false);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) == asked + 1; }));
+        EXPECT_FALSE(table->getIsScroll());
+        settle();
+        if (!c.answered) stepSeconds(3, 0.5f);
+        EXPECT_FALSE(list->isRequestPending());
+        ASSERT_EQ(list->getTable(), table) << "the list is not made again";
+        EXPECT_TRUE(table->getIsScroll());
+        EXPECT_FLOAT_EQ(table->getContentOffset().y, 0);
+        EXPECT_EQ(list->getPage(), 1);
+        EXPECT_EQ(list->getRecords()->count(), 10u);
+        settle();
+        EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), asked + 1) << "nothing is asked again at once";
+        // Back up and down to the end again: page 2 once more, which now comes.
+        game.clearScript(AltarDraws::kLuckyType);
+        game.accept(AltarDraws::kLuckyType, luckyPage(2, 3, 10));
+        table->setContentOffset(Point(0, -3.0f * static_cast<float>(table->getRowHeight())), false);
+        settle();
+        table->setContentOffset(Point(0, 0), false);
+        ASSERT_TRUE(
+            pumpUntil([&] { return list->getRecords()->count() == 20 && !list->isRequestPending(); }));
+        EXPECT_EQ(game.messagesOfType(AltarDraws::kLuckyType).back().paraNumber("Page"), 2);
+        EXPECT_EQ(list->getPage(), 2);
+    }
+    views()->removeAllView();
+    game.clearScript(AltarDraws::kLuckyType);
+}
+
 TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
     game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"暂无记录"})");
     LuckNotice::show(7, 2);
@@ -605,10 +665,7 @@ TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
 }
 
 TEST_F(AltarsTest, EveryonesFirstPageTakesTheShadeDownWhenRefusedOrUnanswered) {
-    struct RestoreTimeout {
-        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
-    } restore;
-    BaseView::setRequestTimeout(2);
+    const ShortTimeout shortTimeout;
     Layer* guide = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(guide);
     global()->setGuideLayer(guide);

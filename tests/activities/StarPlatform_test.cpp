@@ -123,9 +123,9 @@ TEST_F(StarPlatformTest, APickShowsTheScoreGainedTakesTheCostShownBeforeAndStore
 }
 
 // A second tap while a pick is out (sends nothing), and again after its time-out (a second pick at the
-// cost still shown), then the answers: each accepted pick takes the cost shown when it was tapped, not
-// the cost a reply meanwhile brought; a refused one takes nothing.
-TEST_F(StarPlatformTest, EachPickTakesTheCostShownWhenItWasTapped) {
+// cost still shown), then the answers: each accepted pick takes the cost held when its reply comes, which
+// the first reply moved from 20 to 40, as the server charged; a refused one takes nothing.
+TEST_F(StarPlatformTest, EachAcceptedPickTakesTheCostHeldWhenItsReplyComes) {
     for (const TwoAsks& c : kTwoAsks) {
         SCOPED_TRACE(c.name);
         gold(1000);
@@ -145,7 +145,8 @@ TEST_F(StarPlatformTest, EachPickTakesTheCostShownWhenItWasTapped) {
         ASSERT_TRUE(askTwice(
             game, StarPlatformView::kPickRequest, [&] { panel->onBtnClickStar(panel->getSelectedStar()); },
             [&] { panel->onBtnClickStar(panel->getSelectedStar()); }, c.afterTimeOut));
-        EXPECT_EQ(gold(), 1000 - 20 - (c.secondTaken() ? 20 : 0)) << "20 shown at each tap";
+        EXPECT_EQ(gold(), 1000 - 20 - (c.secondTaken() ? 40 : 0))
+            << "20, then the 40 the first reply brought";
         game.clearScript(StarPlatformView::kPickRequest);
         panels()->close(ViewIds::kStarPlatform);
     }

@@ -48,9 +48,11 @@
 #include "net/base/CJsonReader.h"
 #include "net/base/ReplyNumber.h"
 #include "support/BattleDriver.h"
+#include "support/HeldScreen.h"
 #include "support/NetTest.h"
 #include "support/PictureFixtures.h"
 #include "support/SetupBody.h"
+#include "support/StepUntil.h"
 #include "support/TouchCounter.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
@@ -66,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include <cjson/cJSON.h>
 
@@ -366,6 +369,76 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
     EXPECT_EQ(battle.countOf(96003), 1u);
 }
 
+// The fight-over report (96009) is the one way from an ended fight back to the room: refused, the scene
+// goes back to the room at once; unanswered, at its time-out. A success after the time-out opens no
+// finish panel over the next fight (whose timer would reopen the room in the middle of it), and the next
+// fight's own report opens it as ever.
+TEST_F(BossRoomTest, AFightOverReportEndsInTheRoomAndASuccessAfterItsTimeOutOpensNothing) {
+    enum class Answer { Refused, Silent, Late };
+    const struct {
+        const char* name;
+        Answer answer;
+    } cases[] = {
+        {"refused", Answer::Refused}, {"answered late", Answer::Late}, {"unanswered", Answer::Silent}};
+    // Frames of game time, bounded: a report the peer leaves unanswered stays awaited (the last row, so
+    // that no room is entered after it), and driveUntil would give each later wait its real-time grace.
+    const auto within = [&](const std::function<bool()>& pred) {
+        return testsupport::stepUntil([&] { stepFrames(1, 0.05f); }, pred, 200);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorldBossScene* scene = room();
+        ASSERT_NE(scene, nullptr);
+        CorpsRoomLayer* layer = roomOf(scene);
+        if (c.answer == Answer::Refused) battle.refuse(96009);
+        if (c.answer == Answer::Silent) battle.setSilent(96009);
+        controller()->handleTag(8);
+        ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+        const std::size_t challenges = battle.countOf(96003);
+        if (c.answer == Answer::Late) battle.holdReplies(true);
+        const std::size_t reports = battle.countOf(96009);
+        confirmSkip(scene);
+        ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == reports + 1; }));
+        if (c.answer == Answer::Refused) {
+            ASSERT_TRUE(driveUntil([&] { return layer->isInRoom(); }));
+        } else {
+            stepSeconds(BaseView::requestTimeout() - 1, 0.5f);
+            EXPECT_FALSE(layer->isInRoom()) << "short of the time-out";
+            stepSeconds(1.5, 0.5f);
+            EXPECT_TRUE(layer->isInRoom()) << "back in the room at the time-out";
+        }
+        EXPECT_EQ(running(), scene);
+        EXPECT_FALSE(layer->isRewardShown());
+        battle.refuse(0);
+        battle.clearScript(96009);
+        // The next fight (no new 96003), with the late success of the first report coming during it.
+        controller()->handleTag(8);
+        ASSERT_TRUE(within([&] { return controller()->isFighting(); }));
+        if (c.answer == Answer::Late) {
+            battle.holdReplies(false);
+            ASSERT_EQ(battle.releaseHeld(), 1u);
+            settle();
+            stepSeconds(2, 0.1f);
+            EXPECT_TRUE(controller()->isFighting()) << "the late success leaves the next fight alone";
+            EXPECT_FALSE(layer->isRewardShown());
+            EXPECT_FALSE(layer->isInRoom());
+            EXPECT_FALSE(layer->getFinishView() && layer->getFinishView()->isVisible());
+        }
+        EXPECT_EQ(battle.countOf(96003), challenges);
+        // The next report, its answer held until it is out.
+        battle.holdReplies(true);
+        confirmSkip(scene);
+        ASSERT_TRUE(within([&] { return scene->isReportingFightOver(); }));
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96009) == reports + 2; }));
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        settle();
+        EXPECT_FALSE(scene->isReportingFightOver());
+        EXPECT_TRUE(layer->isRewardShown()) << "the next report's own panel";
+        ASSERT_TRUE(within([&] { return layer->isInRoom(); }));
+    }
+}
+
 TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleServersReply) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
@@ -411,6 +484,35 @@ TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     ASSERT_TRUE(driveUntil([&] { return battle.countOf(96011) == 2; }));
     settle();
     EXPECT_EQ(player->getGold(), 80) << "a refusal pays nothing";
+}
+
+// The room's paid requests hold the screen while they are out, and their reply pays once let through.
+TEST_F(BossRoomPayTest, APaidRequestHoldsTheScreenUntilItsReplyPays) {
+    const struct {
+        const char* name;
+        int tag;
+        long long type;
+    } cases[] = {{"inspire", 14, BattleWorldBossScene::kInspireRequest},
+                 {"revive", 9, BattleWorldBossScene::kReviveRequest}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorldBossScene* scene = room();
+        ASSERT_NE(scene, nullptr);
+        player()->setGold(100);
+        EXPECT_FALSE(testsupport::screenHeld());
+        const std::size_t sent = battle.countOf(c.type);
+        battle.holdReplies(true);
+        controller()->handleTag(c.tag);
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(c.type) == sent + 1; }));
+        settle();
+        EXPECT_TRUE(testsupport::screenHeld()) << "held while the reply is out";
+        EXPECT_EQ(player()->getGold(), 100);
+        battle.holdReplies(false);
+        ASSERT_EQ(battle.releaseHeld(), 1u);
+        settle();
+        EXPECT_FALSE(testsupport::screenHeld());
+        EXPECT_EQ(player()->getGold(), 80) << "paid from the reply";
+    }
 }
 
 TEST_F(BossRoomPayTest, AnInspireTheRoomDoesNotOfferIsTheBattlesAssertionAndSendsNothing) {

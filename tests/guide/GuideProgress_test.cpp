@@ -1,6 +1,8 @@
 // The guide's progress on the sample guide file (steps 1 to 18, 20 to 22) against the loopback game
 // peer: the row that should run now, resuming a step, the stored hints, the step reports (13006), the
 // general of step 5 (17004), and the function-unlock presentation's entry, dismissal and flights.
+#include "buildings/BuildLayerController.h"
+#include "buildings/MainRole.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
@@ -21,7 +23,9 @@
 #include "guide/NewTaskDialog.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/ReplyTimings.h"
 #include "support/Touches.h"
+#include "ui/BaseView.h"
 #include "ui/Shade.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +211,112 @@ TEST_F(GuideProgressTest, StepFiveAsksForItsGeneralAndPresentsHim) {
     settle();
     stepFrames(2, 0.01f);
     EXPECT_EQ(presentation(), nullptr) << "a refusal presents nobody";
+}
+
+namespace {
+// Step 5 in a city: its main interface, the hub and the bottom menu layer, so that the lord's menu can
+// come back; the step's dialogue has taken every bottom menu away.
+class GuideStepFiveTest : public GuideProgressTest {
+protected:
+    void SetUp() override {
+        GuideProgressTest::SetUp();
+        Scene* scene = Director::sharedDirector()->getRunningScene();
+        bottom = Layer::create();
+        scene->addChild(bottom.get(), 4);
+        global()->setBottomMenuLayer(bottom.get());
+        hub = BuildLayerController::create();
+        scene->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+        ui = MainUI::create();
+        ASSERT_NE(ui.get(), nullptr);
+        scene->addChild(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
+        player()->setGuideProcessId(5);
+        controller()->updateNewTask(5, 0);
+    }
+    void TearDown() override {
+        game.clearScript(NewIndexController::kGuideGeneralRequest);
+        Shade::hideTip();
+        Singleton<CityContext>::instance()->setMainUI(nullptr);
+        Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+        global()->setBottomMenuLayer(nullptr);
+        GuideProgressTest::TearDown();
+    }
+    bool lordsMenuShown() const {
+        return bottom->getChildByTag(BuildLayerController::kRoleMenuTag) != nullptr;
+    }
+    std::size_t asked() const { return game.countOf(NewIndexController::kGuideGeneralRequest); }
+    // The step's action, as its dialogue's end runs it: 17004 goes.
+    void runStep() {
+        const std::size_t before = asked();
+        bottom->removeAllChildrenWithCleanup(true);
+        controller()->showNewTaskDlgBack(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return asked() == before + 1; }));
+    }
+    void expectStillAtStepFive() const {
+        EXPECT_EQ(controller()->getNewTaskProcessid(), 5);
+        EXPECT_EQ(controller()->getNewTaskProcessidStare(), 0);
+    }
+    RefPtr<Layer> bottom;
+    RefPtr<BuildLayerController> hub;
+    RefPtr<MainUI> ui;
+};
+} // namespace
+
+// A guide general refused or unanswered gives the lord's menu back (a refusal says why) and leaves the
+// step at (5, 0) for its next entry; nothing is asked again meanwhile.
+TEST_F(GuideStepFiveTest, AFailedGuideGeneralGivesTheLordsMenuBackAndKeepsTheStep) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        if (refused)
+            game.refuse(NewIndexController::kGuideGeneralRequest, R"({"-17004001":"无武将可领"})");
+        else
+            game.setSilent(NewIndexController::kGuideGeneralRequest);
+        const std::size_t before = asked();
+        runStep();
+        if (refused) {
+            ASSERT_TRUE(pumpUntil([&] { return lordsMenuShown(); }));
+            EXPECT_TRUE(testsupport::toastShowing("无武将可领"));
+        } else {
+            settle();
+            EXPECT_FALSE(lordsMenuShown()) << "not while it is out";
+            stepSeconds(BaseView::requestTimeout() + 1);
+            EXPECT_TRUE(lordsMenuShown());
+        }
+        expectStillAtStepFive();
+        EXPECT_EQ(presentation(), nullptr);
+        stepSeconds(5);
+        settle();
+        EXPECT_EQ(asked(), before + 1) << "no second 17004 in the scene";
+        expectStillAtStepFive();
+    }
+}
+
+// A guide general answered after its time-out is presented all the same, and his arrival at the lord's
+// menu moves the guide on to step 6.
+TEST_F(GuideStepFiveTest, AGuideGeneralAnsweredAfterItsTimeOutIsPresentedAndStepSixFollows) {
+    game.setSilent(NewIndexController::kGuideGeneralRequest);
+    runStep();
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_TRUE(lordsMenuShown());
+    expectStillAtStepFive();
+    const auto sent = game.messagesOfType(NewIndexController::kGuideGeneralRequest).back();
+    ASSERT_TRUE(game.sendJson(game.asReplyTo(sent, R"({"flag":1,"body":{"generalType":"102"}})")));
+    ASSERT_TRUE(pumpUntil([&] { return presentation() != nullptr; }));
+    GetFunctionLayer* shown = presentation();
+    EXPECT_EQ(shown->getGeneralType(), 102);
+    EXPECT_TRUE(lordsMenuShown());
+    for (int i = 0; i < 300 && !shown->canDismiss(); ++i)
+        stepFrames(1, 0.01f);
+    ASSERT_TRUE(shown->canDismiss());
+    testsupport::tap(1, middleOf(shown));
+    // The flight to the lord's menu, then his general's pulse (1 s) and talk.
+    for (int i = 0; i < 400 && controller()->getNewTaskProcessid() == 5; ++i)
+        stepFrames(1, 0.01f);
+    EXPECT_EQ(controller()->getNewTaskProcessid(), 6);
+    EXPECT_EQ(controller()->getNewTaskProcessidStare(), 0);
+    EXPECT_EQ(player()->getGuideProcessId(), 6);
+    EXPECT_EQ(asked(), 1u);
 }
 
 // A number the reader holds as a double (from a table or another reader) converts only when it is a

@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/BackPackModelList.h"
 #include "core/model/EquipListModel.h"
 #include "core/model/RankFightModel.h"
 #include "core/views/CustomTip.h"
@@ -39,7 +40,10 @@
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
 #include "shop/SuperShop.h"
+#include "support/CityMapFixture.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
+#include "support/TempDir.h"
 #include "support/TouchClaim.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
@@ -106,6 +110,14 @@ protected:
             task->setFIN(fin);
             view->getTasks()->addObject(task);
         }
+    }
+    // The daily panel on its sample list, the player holding no copper or gold and five runs left.
+    DailyTask* openDaily() {
+        auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+        player()->setCopperByServer(0);
+        player()->setGold(0);
+        global()->setRestDailyNum(5);
+        return daily;
     }
     Layer* guide = nullptr;
     RefPtr<BuildLayerController> hub;
@@ -338,7 +350,8 @@ TEST_F(TaskPanelsTest, AnUnansweredOrUnsentClaimGivesTheButtonBack) {
     EXPECT_EQ(view->getTasks()->count(), 1u);
 }
 
-// The task claimed leaves the list when its award comes, even when another task is chosen meanwhile.
+// The task claimed leaves the list when its award comes, and its awards are the ones told, even when
+// another task is chosen meanwhile.
 TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
     game.accept(TaskView::kTaskAwardRequest, "{}");
     auto* view = open<TaskView>(ViewIds::kTask);
@@ -351,10 +364,13 @@ TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskAwardRequest) == 1; }));
     EXPECT_EQ(game.messagesOfType(TaskView::kTaskAwardRequest).back().paraNumber("MID"), 1002);
     view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+    ASSERT_EQ(view->getSelectedMid(), 1003);
     // The award, then the list it asks again (held).
     EXPECT_EQ(game.releaseHeld(), 1u);
     ASSERT_TRUE(pumpUntil([&] { return view->getTasks()->count() == 1; }));
     EXPECT_EQ(view->getTask(0)->getMID(), 1003);
+    EXPECT_TRUE(toastShown("获得宝箱+120000 铜钱+99999 ")) << "1002's awards";
+    EXPECT_FALSE(toastShown("获得元宝+20 ")) << "not the awards of the task chosen since";
     game.holdReplies(false);
     game.releaseHeld();
     settle();
@@ -363,11 +379,8 @@ TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
 // What a daily claim is for travels with it: a tap on another task while a task's claim is out, or a
 // second chest claimed after the first went unanswered, moves nothing of the first.
 TEST_F(TaskPanelsTest, EachDailyClaimsReplyLandsOnTheTaskOrChestItClaimed) {
-    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    DailyTask* daily = openDaily();
     ASSERT_NE(daily, nullptr);
-    player()->setCopperByServer(0);
-    player()->setGold(0);
-    global()->setRestDailyNum(5);
     auto* claimed = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
     auto* other = static_cast<TaskModel*>(daily->getTasks()->objectForKey(1));   // 2001, seen
     ASSERT_EQ(claimed->getFIN(), TaskModel::kDone);
@@ -408,6 +421,59 @@ TEST_F(TaskPanelsTest, EachDailyClaimsReplyLandsOnTheTaskOrChestItClaimed) {
     EXPECT_EQ(second->getFIN(), TaskModel::kTaken);
     EXPECT_FALSE(daily->getChestEffect(0)->isVisible());
     EXPECT_FALSE(daily->getChestEffect(1)->isVisible());
+}
+
+// A daily task's claim and a chest's hold the screen from their send until their reply, which takes
+// the record and pays its rewards.
+TEST_F(TaskPanelsTest, EachDailyClaimHoldsTheScreenUntilItsReplyPays) {
+    testsupport::HeldScreen screen;
+    DailyTask* daily = openDaily();
+    ASSERT_NE(daily, nullptr);
+    auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
+    auto* chest = static_cast<TaskModel*>(daily->getChests()->objectForKey(5));
+    ASSERT_TRUE(task && chest);
+    chest->setPosition(5);
+    const auto pump = [this](const std::function<bool()>& p) { return pumpUntil(p); };
+    const testsupport::HeldRow rows[] = {
+        {"a task (22003)", DailyTask::kClaimRequest, nullptr, [&] { daily->TouchBtnCallBack(task); },
+         [&] { return task->getFIN() == TaskModel::kTaken && player()->getCopper() == 505; }},
+        {"a chest (22003)", DailyTask::kClaimRequest, nullptr, [&] { daily->GetRewardCellCallBack(chest); },
+         [&] { return chest->getFIN() == TaskModel::kTaken && player()->getCopper() == 505 + 1000; }},
+    };
+    for (const testsupport::HeldRow& row : rows)
+        testsupport::expectHeldUntilWritten(game, pump, row);
+}
+
+// A daily claim that gives equipment asks for the bag, which alone brings the pieces: that bag holds
+// the screen until it comes.
+TEST_F(TaskPanelsTest, TheBagAfterADailyClaimThatGaveEquipmentHoldsTheScreenUntilItComes) {
+    // Daily mission 2005's first goods made equipment.
+    testsupport::TempDir dir;
+    std::string missions =
+        testsupport::readAll(std::string(VELMO_ASSETS) + "/1024_768/config/city/tb_cfg_mission.plist");
+    const std::string from = "<key>RewardType1</key>\n        <integer>3</integer>";
+    const std::size_t at = missions.find(from, missions.find("<key>2005</key>"));
+    ASSERT_TRUE(dir.ok() && at != std::string::npos);
+    missions.replace(at, from.size(), "<key>RewardType1</key>\n        <integer>1</integer>");
+    dir.write("1024_768/config/city/tb_cfg_mission.plist", missions);
+    testsupport::useSampleAssets(dir.path() + "/");
+    game.bag().addEntry(1, 1001, 1, 1);
+    testsupport::HeldScreen screen;
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
+    ASSERT_NE(task, nullptr);
+    game.setSilent(13061);
+    daily->TouchBtnCallBack(task);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13061) == 1; }));
+    EXPECT_EQ(task->getFIN(), TaskModel::kTaken);
+    EXPECT_TRUE(testsupport::screenHeld()) << "held while the bag is out";
+    EXPECT_EQ(bag()->getModelByGoodsId(1001, 1), nullptr);
+    const auto asked = game.messagesOfType(13061).back();
+    ASSERT_TRUE(game.sendJson(game.asReplyTo(asked, "{\"flag\":1,\"body\":" + game.bag().bodyOf(-1) + "}")));
+    ASSERT_TRUE(pumpUntil([&] { return bag()->getModelByGoodsId(1001, 1) != nullptr; }));
+    EXPECT_FALSE(testsupport::screenHeld());
+    game.clearScript(13061);
 }
 
 TEST_F(TaskPanelsTest, AClaimWithoutANewListAsksForTheListAgain) {

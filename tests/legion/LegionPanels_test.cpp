@@ -31,6 +31,7 @@
 #include "legion/legionTrasureItem.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/CJsonReader.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
@@ -1164,4 +1165,44 @@ TEST_F(LegionPanelsTest, RefusedInformationAndLatestOpeningsChangeNothing) {
     EXPECT_EQ(boxes->logSlot(0)->getChildrenCount(), 0u);
     EXPECT_EQ(boxes->logSlot(1)->getChildrenCount(), 0u);
 }
+} // namespace
+
+namespace {
+
+// The legion's requests whose reply writes what the server changed hold the screen while they are out,
+// and their reply, once let through, still writes it: a treasure box's reward and contribution (15082)
+// and a leave (15072, the legion given up).
+class LegionHeldRequestsTest : public testsupport::HeldRows<LegionPanelsTest> {};
+
+TEST_F(LegionHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
+    LegionTrasurePanel* treasure = nullptr;
+    LegionInfoPanel* info = nullptr;
+    const std::vector<testsupport::HeldRow> rows = {
+        {"a treasure box", 15082,
+         [&] {
+             RefPtr<Dictionary> costs(
+                 dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(R"({"1":"100","2":"300","3":"800"})")));
+             player()->setBlessingCost(costs.get());
+             legion()->setCurContribution(400);
+             player()->setCopper(0);
+             game.accept(15082,
+                         R"({"Left":"300","RewardType":"3","GoodsId":"3","GoodsNum":"10","BagFull":"0"})");
+             views()->open(ViewIds::kLegionTreasure, PanelArgs{});
+             treasure = dynamic_cast<LegionTrasurePanel*>(views()->getPanelById(ViewIds::kLegionTreasure));
+             settle();
+         },
+         [&] { treasure->clickBoxhandler(treasure->boxAt(0)); },
+         [&] { return player()->getCopper() == 10 && legion()->getCurContribution() == 300; }},
+        {"a leave", 15072,
+         [&] {
+             game.accept(15062, infoBody(3));
+             game.accept(15072, "{}");
+             legion()->setLegionID(7);
+             info = openInfo();
+         },
+         [&] { info->sureExitLegion(); }, [&] { return legion()->getLegionID() == -1; }},
+    };
+    checkHeldRows(rows);
+}
+
 } // namespace

@@ -262,6 +262,58 @@ TEST_F(LoginLayerTest, TheSceneChangeCrossFadesThroughTheCloudsOnce) {
     EXPECT_FALSE(controller()->isSceneChanging());
 }
 
+// A scene change's 13009 is answered by the login of the new scene: one the server accepts and then
+// holds (silent, or with part of its frame) is given up at the login time-out with the restart box; the
+// scene change stays under way until the next login's reply, after which a scene change goes again.
+class LoginLayerHeldSceneChangeTest : public LoginLayerTest,
+                                      public ::testing::WithParamInterface<GamePeer::LoginAnswer> {};
+
+TEST_P(LoginLayerHeldSceneChangeTest, IsGivenUpAtTheLoginTimeOutAndTheNextLoginEndsIt) {
+    startLogin();
+    ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
+    CitySocket* city = Singleton<CitySocket>::instance();
+    game.setChangeSceneAnswer(GetParam());
+    engine::LogCapture capture;
+    controller()->changeSceen(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13009) == 1; }));
+    settle();
+    EXPECT_TRUE(city->isLoginWatched());
+    stepSeconds(CitySocket::kDefaultLoginTimeOut - 1);
+    EXPECT_EQ(controller()->getLastConnentError(), 0);
+    EXPECT_TRUE(city->checkConnect());
+    EXPECT_EQ(SystemTip::findOn(nullptr), nullptr);
+
+    stepSeconds(1);
+    EXPECT_EQ(controller()->getLastConnentError(), 7);
+    EXPECT_TRUE(capture.contains("CitySocket: login 13009_"));
+    EXPECT_FALSE(city->checkConnect());
+    EXPECT_FALSE(city->isLoginWatched());
+    SystemTip* box = SystemTip::findOn(nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getButtonText(), "Reconnect");
+    EXPECT_TRUE(controller()->isSceneChanging()) << "until the next login's reply";
+
+    // The restart, and the login it leads to.
+    game.setChangeSceneAnswer(GamePeer::LoginAnswer::Success);
+    box->runCallBack();
+    settle();
+    startLogin();
+    ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
+    EXPECT_FALSE(controller()->isSceneChanging());
+    engine::WeakPtr<CityScene> before(onStage<CityScene>());
+    controller()->changeSceen(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13009) == 2; }));
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before.get(); }));
+    EXPECT_FALSE(controller()->isSceneChanging());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LoginLayerHeldSceneChangeTest,
+                         ::testing::Values(GamePeer::LoginAnswer::Silent, GamePeer::LoginAnswer::HalfFrame),
+                         [](const auto& info) {
+                             return std::string(info.param == GamePeer::LoginAnswer::Silent ? "Silent"
+                                                                                            : "HalfFrame");
+                         });
+
 TEST_F(LoginLayerTest, NoLogLineHoldsATokenEvenWithTheDebugDump) {
     CJsonPrintObject::setDebugDump(true);
     engine::LogCapture capture;

@@ -266,7 +266,7 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     switch (message.optId) {
     case 10009:
     case 13009: {
-        const LoginAnswer answer = message.optId == 13009 ? LoginAnswer::Success : m_loginAnswer.load();
+        const LoginAnswer answer = (message.optId == 13009 ? m_changeSceneAnswer : m_loginAnswer).load();
         if (answer == LoginAnswer::Silent) return {};
         std::string reply = storedReply(message, fileOf(answer));
         if (reply.empty())

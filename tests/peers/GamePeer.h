@@ -3,9 +3,9 @@
 //
 // The login road, from the reply files of a folder (loadLoginReplies: success.json, no_role.json,
 // locked.json, message_lock.json, refused.json, camp0.json; each {"flag", "body", "message"}):
-// - 10009 answers by the chosen login answer (setLoginAnswer), 13009 with the success reply; the
-//   answers Silent (nothing) and HalfFrame (the first half of the success reply's frame, the rest
-//   never) hold a login that the server accepted;
+// - 10009 answers by the chosen login answer (setLoginAnswer), 13009 by its own (setChangeSceneAnswer,
+//   the success reply unless set); the answers Silent (nothing) and HalfFrame (the first half of the
+//   success reply's frame, the rest never) hold a login that the server accepted;
 // - 10003 random names ("MN", "WN"); 10006 creates the role ("RCKey", "RC"; an empty or "taken" name
 //   is refused with flag 2), after which the login answer is NoCamp; 13007 joins the camp: the success
 //   reply with the request's camp, name and portrait, after which the login answer is Success;
@@ -51,6 +51,7 @@ public:
     std::string asReplyTo(const Message& request, const std::string& reply) const;
     void setLoginAnswer(LoginAnswer answer) { m_loginAnswer.store(answer); }
     LoginAnswer loginAnswer() const { return m_loginAnswer.load(); }
+    void setChangeSceneAnswer(LoginAnswer answer) { m_changeSceneAnswer.store(answer); }
 
     // test thread. A heartbeat {"opt_id": 1, "now": now}.
     bool sendHeartbeat(long long now, int connection = -1);
@@ -103,6 +104,7 @@ private:
 
     std::atomic<long long> m_serverTime{1700000000};
     std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
+    std::atomic<LoginAnswer> m_changeSceneAnswer{LoginAnswer::Success};
     mutable std::mutex m_repliesMutex;
     std::map<std::string, std::string> m_replies;       // m_repliesMutex
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"

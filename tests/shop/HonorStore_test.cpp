@@ -194,7 +194,8 @@ TEST_F(HonorStoreTest, AfterAnExchangeInTheCityHubsStoreTheTitleKeepsItsLayoutTe
 }
 
 // After an exchange the balance is asked beside it (15113) with the spinner up: unanswered, the spinner
-// goes at its time-out, and nothing else was changed to be given back; a late balance still shows.
+// goes at its time-out and the price the exchange carried comes off the balance; a late balance still
+// shows.
 TEST_F(HonorStoreTest, TheBalanceAskedAfterAnExchangeHoldsTheSpinnerOnlyUntilItsTimeOut) {
     game.accept(HonorStoreController::kExchangeType, R"({"Result":[]})");
     game.setSilent(HonorStoreController::kBalanceType);
@@ -209,12 +210,52 @@ TEST_F(HonorStoreTest, TheBalanceAskedAfterAnExchangeHoldsTheSpinnerOnlyUntilIts
     EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
     stepSeconds(2);
     EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
-    EXPECT_EQ(player()->getHonor(), 1000);
-    const auto asked = game.messagesOfType(HonorStoreController::kBalanceType).back();
-    ASSERT_TRUE(game.sendJson(game.asReplyTo(asked, R"({"flag":1,"body":{"CoinValue":"300"}})")));
-    ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() == 300; }));
+    EXPECT_EQ(player()->getHonor(), 300) << "entry 7's 700 taken off";
     EXPECT_EQ(textOf(store()->getBalanceLabel()), "300");
+    const auto asked = game.messagesOfType(HonorStoreController::kBalanceType).back();
+    ASSERT_TRUE(game.sendJson(game.asReplyTo(asked, R"({"flag":1,"body":{"CoinValue":"280"}})")));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() == 280; }));
+    EXPECT_EQ(textOf(store()->getBalanceLabel()), "280");
     EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+}
+
+// The balance asked after an accepted exchange ends without a success: the price that exchange carried
+// comes off once, though another entry was chosen and its exchange refused while the balance was out.
+TEST_F(HonorStoreTest, AFailedBalanceAfterAnExchangeTakesOffThePriceThatExchangeCarried) {
+    game.setSilent(HonorStoreController::kBalanceType);
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        player()->setHonor(1000);
+        game.accept(HonorStoreController::kExchangeType, R"({"Result":[]})");
+        const std::size_t balances = game.countOf(HonorStoreController::kBalanceType);
+        const std::size_t exchanges = game.countOf(HonorStoreController::kExchangeType);
+        choose(0, 2); // entry 7: 700 honour
+        store()->callFuncBackExchange();
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(HonorStoreController::kBalanceType) == balances + 1; }));
+        game.refuse(HonorStoreController::kExchangeType, R"({"-15114001":"no"})");
+        choose(0, 2); // the tip closes
+        choose(0, 1); // entry 4: 400 honour
+        store()->callFuncBackExchange();
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.countOf(HonorStoreController::kExchangeType) == exchanges + 2 &&
+                   !controller->isRequestPending();
+        }));
+        ASSERT_EQ(controller->getPrice(), 400);
+        EXPECT_EQ(player()->getHonor(), 1000) << "nothing taken while the balance is out";
+        if (refused) {
+            const auto asked = game.messagesOfType(HonorStoreController::kBalanceType).back();
+            ASSERT_TRUE(game.sendJson(game.asReplyTo(asked, R"({"flag":0,"message":{"-15113001":"no"}})")));
+            ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() != 1000; }));
+        } else {
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        EXPECT_EQ(player()->getHonor(), 300);
+        EXPECT_EQ(textOf(store()->getBalanceLabel()), "300");
+        settle();
+        EXPECT_EQ(player()->getHonor(), 300) << "taken once";
+    }
+    game.clearScript(HonorStoreController::kBalanceType);
 }
 
 TEST_F(HonorStoreTest, AReplyAfterTheStoreIsGoneReachesNobody) {

@@ -21,6 +21,7 @@
 #include "gems/BigTipPanel.h"
 #include "resources/LanguageManager.h"
 #include "support/CityMapFixture.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TempDir.h"
 #include "ui/PopUpViewManager.h"
@@ -300,6 +301,60 @@ TEST_F(ItemShopTest, AUseNowReplyActsOnTheItemItOfferedWhateverIsClickedWhileItI
             EXPECT_GT(player()->getProtectEndTime(), 100) << "the protection item was used";
         }
     }
+}
+
+// A draw, a purchase on each page and the use offered after it hold the screen from their send until
+// their reply, which takes the gold or sets the protection (the rows run in order: the purchase of
+// protection item 901 offers the use).
+TEST_F(ItemShopTest, EachPurchaseDrawAndUseHoldsTheScreenUntilItsReplyWritesItsChange) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(useShopTable(dir, kFirstGoods, kProtectionGoods));
+    global()->setIsOpenShop(1);
+    game.accept(SuperShop::kStockType, stockOf(3, 31));
+    game.accept(SuperShop::kDrawType, R"({"Full":0,"Source":{"GoodsType":2,"GoodsId":1711},"Result":{}})");
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[1]})");
+    game.accept(SuperShop::kUseType, "{}");
+    xTab* window = openShop(3);
+    SuperShop* lottery = page(window, 0);
+    SuperShop* goods = page(window, 1);
+    SuperShop* mystery = page(window, 2);
+    ASSERT_TRUE(lottery && goods && mystery);
+    ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    clock->setServerTime(100);
+    player()->setProtectEndTime(0);
+    int gold = 0;
+    // The shop's offer of index, confirmed; then the gold less that price.
+    const auto offer = [&](SuperShop* shop, int index) {
+        return [this, shop, index] {
+            click(shop, index);
+            ASSERT_NE(openTip(), nullptr);
+            openTip()->sureHandler();
+        };
+    };
+    const auto paid = [&](float price) {
+        return [&gold, price] {
+            return player()->getGold() == gold - static_cast<int>(global()->getGoldDiscount(price));
+        };
+    };
+    const auto noteGold = [&] {
+        Tip::closTip();
+        gold = player()->getGold();
+    };
+    const testsupport::HeldRow rows[] = {
+        {"a draw (20008)", SuperShop::kDrawType, noteGold, offer(lottery, 0), paid(50)},
+        {"a mystery slot (20006)", SuperShop::kBuyType, noteGold, offer(mystery, 0), paid(10)},
+        {"goods (20006)", SuperShop::kBuyType, noteGold, offer(goods, 0), paid(20)},
+        {"the use offered after the goods (20004)", SuperShop::kUseType,
+         [&] {
+             ASSERT_NE(openTip(), nullptr);
+             clock->setServerTime(100);
+         },
+         [&] { openTip()->sureHandler(); }, [] { return player()->getProtectEndTime() > 100; }},
+    };
+    for (const testsupport::HeldRow& row : rows)
+        testsupport::expectHeldUntilWritten(
+            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
 }
 
 TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {

@@ -18,6 +18,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "support/BattleDriver.h"
+#include "support/HeldRows.h"
 #include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
 #include "support/SetupBody.h"
@@ -372,6 +373,43 @@ TEST_F(HeroTowerRunTest, TheExchangeSellsWhatTheScoreAffordsAndTellsTheTower) {
     panels()->close(ViewIds::kHeroTower);
 }
 
+// A bonus bought and a continue paid hold the screen from their send until their reply, which takes
+// the score or the souls.
+TEST_F(HeroTowerRunTest, ABonusOrAContinueHoldsTheScreenUntilItsReplyTakesThePrice) {
+    testsupport::HeldScreen screen;
+    HeroTowerPanel* tower = nullptr;
+    engine::RefPtr<BuyBuffPanel> dialog;
+    ContinuePanel* offer = nullptr;
+    game.accept(BuyBuffPanel::kBuyRequest, "{}");
+    game.accept(ContinuePanel::kProceedRequest, "{}");
+    const testsupport::HeldRow rows[] = {
+        {"a bonus (91052)", BuyBuffPanel::kBuyRequest,
+         [&] {
+             tower = openFromCity();
+             ASSERT_NE(tower, nullptr);
+             tower->showBuff();
+             dialog = dynamic_cast<BuyBuffPanel*>(popup->getChildren()->lastObject());
+             ASSERT_NE(dialog.get(), nullptr);
+         },
+         [&] { dialog->toTouchBuy(dialog->getBuyButton(1)->getData()); },
+         [&] { return tower->getUsableScore() == 0 && tower->getBonus(1) == 5; }},
+        {"a continue (91054)", ContinuePanel::kProceedRequest,
+         [&] {
+             panels()->close(ViewIds::kHeroTower);
+             settle();
+             tower = openOnContinueOffer(1);
+             ASSERT_NE(tower, nullptr);
+             offer = tower->getContinuePanel();
+             ASSERT_NE(offer, nullptr);
+         },
+         [&] { offer->toTouchContinue(); }, [&] { return player()->getScoin() == 0; }},
+    };
+    for (const testsupport::HeldRow& row : rows)
+        testsupport::expectHeldUntilWritten(
+            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
+    panels()->close(ViewIds::kHeroTower);
+}
+
 TEST_F(HeroTowerRunTest, TheChallengeGuards) {
     const struct {
         const char* name;
@@ -462,6 +500,43 @@ TEST_F(HeroTowerRunTest, AnUnansweredChallengeOrContinueGivesThePanelBack) {
     EXPECT_EQ(player()->getScoin(), 30);
     game.clearScript(ContinuePanel::kProceedRequest);
     panels()->close(ViewIds::kHeroTower);
+}
+
+// After an accepted restart the offer's buttons stay off until the tower's data replaces it: should that
+// 91051 be refused or go unanswered, the offer goes (its buttons never back on), so the window is free.
+TEST_F(HeroTowerRunTest, ARestartWhoseDataFailsTakesTheContinueOfferAway) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        HeroTowerPanel* tower = openOnContinueOffer(1);
+        ASSERT_NE(tower, nullptr);
+        engine::RefPtr<ContinuePanel> offer(tower->getContinuePanel());
+        ASSERT_NE(offer.get(), nullptr);
+        ASSERT_TRUE(offer->getRestartButton()->getEnabled());
+        const std::size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
+        if (refused)
+            game.refuse(HeroTowerPanel::kDataRequest, R"({"-91051001":"no"})");
+        else
+            game.setSilent(HeroTowerPanel::kDataRequest);
+        game.accept(ContinuePanel::kProceedRequest, "{}");
+        offer->toTouchReStart();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == asked + 1; }));
+        EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 0);
+        if (refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !tower->isRequestPending(); }));
+        } else {
+            settle();
+            EXPECT_EQ(tower->getContinuePanel(), offer.get()) << "kept while the data is out";
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        EXPECT_EQ(tower->getContinuePanel(), nullptr);
+        EXPECT_EQ(offer->getParent(), nullptr) << "no modal offer left over the window";
+        EXPECT_FALSE(offer->getRestartButton()->getEnabled()) << "a second restart could spend an attempt";
+        EXPECT_FALSE(offer->getContinueButton()->getEnabled());
+        game.clearScript(HeroTowerPanel::kDataRequest);
+        game.clearScript(ContinuePanel::kProceedRequest);
+        panels()->close(ViewIds::kHeroTower);
+        settle();
+    }
 }
 
 // A login answered after its time-out still goes on to 90011 with the challenge's own difficulty, and

@@ -161,6 +161,39 @@ TEST_F(SiegeAttackTest, TheEndOfTheCountdownAsksForTheListAgain) {
     panels()->close(ViewIds::kSiegeAttack);
 }
 
+// A purchase out when the countdown ends keeps the list from going: the countdown asks at its first
+// tick after the purchase's answer, once; a refused list is not asked again.
+TEST_F(SiegeAttackTest, ACountdownEndingWhileAPurchaseIsOutAsksOnceThePurchaseIsAnswered) {
+    ASSERT_NE(cost(), nullptr);
+    Singleton<TimerManager>::instance()->openTimer(); // the server clock runs on the game clock
+    game.accept(SiegeAttack::kListRequest, list(opponent(70001, 1), 0, 1, 2));
+    SiegeAttack* siege = open();
+    ASSERT_NE(siege, nullptr);
+    const std::size_t asked = game.countOf(SiegeAttack::kListRequest);
+    player()->setGold(discounted(cost()->getBuyCost()) + 10);
+    game.holdReplies(true);
+    siege->OkAddSiegeNum();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SiegeAttack::kBuyRequest) == 1; }));
+    stepSeconds(3, 0.5f);
+    settle();
+    EXPECT_EQ(std::string(siege->getTimeLabel()->getString()), "00:00:00");
+    EXPECT_EQ(game.countOf(SiegeAttack::kListRequest), asked) << "not while the purchase is out";
+    game.refuse(SiegeAttack::kListRequest, R"({"-91018001":"no"})");
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return !siege->isRequestPending(); }));
+    EXPECT_EQ(siege->getRaidsLeft(), cost()->getPreBuyCount()) << "the purchase was answered";
+    EXPECT_EQ(game.countOf(SiegeAttack::kListRequest), asked);
+    stepSeconds(1, 0.5f);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SiegeAttack::kListRequest) == asked + 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !siege->isRequestPending(); }));
+    stepSeconds(5, 0.5f);
+    settle();
+    EXPECT_EQ(game.countOf(SiegeAttack::kListRequest), asked + 1) << "a refused list is not asked again";
+    EXPECT_EQ(siege->getOpponents()->count(), 1u) << "the previous list stays";
+    panels()->close(ViewIds::kSiegeAttack);
+}
+
 TEST_F(SiegeAttackTest, RaidsAreBoughtOnlyWithTheGoldAndCountedOnlyWhenAccepted) {
     ASSERT_NE(cost(), nullptr);
     const int price = discounted(cost()->getBuyCost());

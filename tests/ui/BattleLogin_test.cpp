@@ -95,6 +95,18 @@ public:
         if (auto* tabs = dynamic_cast<xTab*>(panel)) return dynamic_cast<T*>(tabs->getViewByIndex(0));
         return dynamic_cast<T*>(panel);
     }
+    // The campaign battle started on 6 points taken (none left), every answer held: its login is out.
+    static constexpr int kCampaignRefund = 6;
+    BattleGlobal* startHeldCampaign() {
+        const std::size_t logins = battle.countOf(kBattleLogin);
+        battle.holdReplies(true);
+        player()->setActionPoint(0);
+        BattleGlobal* pve = Singleton<BattleGlobal>::instance();
+        pve->setPveWarId(101);
+        pve->loginBattlePVEScene(nullptr, nullptr, kCampaignRefund);
+        EXPECT_TRUE(pumpUntil([&] { return battle.countOf(kBattleLogin) == logins + 1; }));
+        return pve;
+    }
     // Once the panel's opening requests have their answers.
     bool settled(BaseView* view) {
         if (!view || !pumpUntil([&] { return !view->isRequestPending(); })) return false;
@@ -307,13 +319,7 @@ TEST_F(BattleLoginTest, ACampaignLoginAfterItsTimeOutStartsNothingAndRefundsOnce
         battle.setScript(kBattleLogin, [lateFlag](const WirePeer::Message& m) {
             return std::vector<std::string>{WirePeer::replyJson(m, lateFlag)};
         });
-        const std::size_t logins = battle.countOf(kBattleLogin);
-        battle.holdReplies(true);
-        player()->setActionPoint(0);
-        BattleGlobal* pve = Singleton<BattleGlobal>::instance();
-        pve->setPveWarId(101);
-        pve->loginBattlePVEScene(nullptr, nullptr, 6);
-        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(kBattleLogin) == logins + 1; }));
+        BattleGlobal* pve = startHeldCampaign();
         EXPECT_TRUE(pve->isPveUnderWay());
         EXPECT_TRUE(spinning());
         stepSeconds(BaseView::requestTimeout() + 0.5, 0.5f);
@@ -327,6 +333,49 @@ TEST_F(BattleLoginTest, ACampaignLoginAfterItsTimeOutStartsNothingAndRefundsOnce
         EXPECT_EQ(player()->getActionPoint(), 6) << "given back once";
         EXPECT_FALSE(spinning());
     }
+}
+
+// The campaign set-up (90001) after its time-out gave the points back: accepted late, the server took
+// them, so they come off again, once and never below 0; refused late, they stay given back. Neither
+// starts the battle.
+TEST_F(BattleLoginTest, ACampaignSetUpAcceptedAfterItsTimeOutTakesTheRefundBackOnce) {
+    const struct {
+        const char* name;
+        int lateFlag;
+        int pointsAtReply; // after the refund of 6, as the player spent or gained them since
+        int pointsAfter;
+    } cases[] = {
+        {"accepted late", 1, 6, 0},
+        {"accepted late, points gained since", 1, 20, 14},
+        {"accepted late, points spent since", 1, 2, 0},
+        {"refused late", 2, 6, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.setScript(BattleGlobal::kPveRequest, [flag = c.lateFlag](const WirePeer::Message& m) {
+            return std::vector<std::string>{WirePeer::replyJson(m, flag)};
+        });
+        const std::size_t setUps = battle.countOf(BattleGlobal::kPveRequest);
+        const engine::RefPtr<engine::Scene> scene(running());
+        BattleGlobal* pve = startHeldCampaign();
+        battle.releaseHeld(); // the login answered; the set-up it sends is held
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(BattleGlobal::kPveRequest) == setUps + 1; }));
+        settle();
+        stepSeconds(BaseView::requestTimeout() + 0.5, 0.5f);
+        ASSERT_FALSE(pve->isPveUnderWay());
+        EXPECT_EQ(player()->getActionPoint(), 6) << "the time-out gave the points back";
+        player()->setActionPoint(c.pointsAtReply);
+        battle.holdReplies(false);
+        ASSERT_EQ(battle.releaseHeld(), 1u);
+        settle();
+        stepSeconds(1, 0.5f);
+        EXPECT_EQ(player()->getActionPoint(), c.pointsAfter);
+        EXPECT_FALSE(pve->isPveUnderWay());
+        EXPECT_FALSE(spinning());
+        EXPECT_EQ(battle.countOf(BattleGlobal::kPveRequest), setUps + 1);
+        EXPECT_EQ(running(), scene.get()) << "no battle on points given back";
+    }
+    battle.clearScript(BattleGlobal::kPveRequest);
 }
 
 // What a battle login is for comes back with its reply, as with any other request: accepted, refused,

@@ -344,3 +344,30 @@ TEST_F(ParticleControllerTest, ARecordUnderATakenTagReplacesTheEarlierOneAndHold
 }
 
 } // namespace
+
+// A scene torn down during an effect never ends it: what ran on its top layer does not keep the next
+// top layer's touches swallowed once that layer's own effect ends, and ends on the old layer leave the
+// new one alone.
+TEST_F(ParticleControllerTest, AnEffectLeftRunningOnAnEarlierTopLayerKeepsNoTouchOfTheNextOne) {
+    fly(2, 1710, Point(500, 300), nullptr);
+    stepFrames(1, 0.1f);
+    ASSERT_TRUE(top->isTouchEnabled());
+    // The scene goes mid-flight: its top layer and the flight with it, whose end never runs.
+    RefPtr<Layer> gone(top);
+    top->removeAllChildrenWithCleanup(true);
+    top->removeFromParent();
+    global()->setTopLayer(nullptr);
+    Layer* next = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(next, 2);
+    global()->setTopLayer(next);
+    top = next;
+    EXPECT_FALSE(next->isTouchEnabled()) << "a new top layer starts untouched";
+
+    RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+    fly(2, 1710, Point(500, 300), data.get());
+    EXPECT_TRUE(next->isTouchEnabled());
+    run(1.2f);
+    ASSERT_EQ(receiver->arguments.size(), 1u);
+    EXPECT_EQ(receiver->arguments[0], data.get());
+    EXPECT_FALSE(next->isTouchEnabled()) << "the old layer's flight does not keep the new one swallowing";
+}

@@ -23,7 +23,6 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 
@@ -276,20 +275,40 @@ void BattleBossScene::onCBBossSkill(engine::Object*) {
 }
 
 void BattleBossScene::onSendFightOver(float) {
-    CAsyncSocket::GetInstance()->sendWithType(kFightOverRequest, this,
-                                              callfuncO_selector(BattleBossScene::onReceiveFightOver),
-                                              getFightOverParam(), nullptr);
+    // Only this report's reply opens the finish panel, the one way back to the room: it goes with the
+    // time-out, and each report carries its own mark, so that a reply after the time-out (the room is
+    // back, or the next fight under way) finds another mark or none and opens nothing.
+    m_pFightOverReport = engine::Integer::create(0);
+    m_pDesk->request(kFightOverRequest, getFightOverParam(),
+                     callfuncO_selector(BattleBossScene::onReceiveFightOver),
+                     {.data = m_pFightOverReport.get(),
+                      .alongside = true,
+                      .battle = true,
+                      .failed = callfuncO_selector(BattleBossScene::onFightOverFailed)});
+}
+
+bool BattleBossScene::endsFightOverReport(engine::Object* reply) {
+    if (!m_pFightOverReport || NetReply::data(reply) != m_pFightOverReport.get()) {
+        engine::log("BattleBossScene: a fight-over reply after its time-out, dropped");
+        return false;
+    }
+    m_pFightOverReport = nullptr;
+    return true;
+}
+
+void BattleBossScene::onFightOverFailed(engine::Object* reply) {
+    if (!endsFightOverReport(reply)) return;
+    // Refused (the server keeps the room) or unanswered: the player goes back to the room.
+    engine::log("BattleBossScene: the fight-over report %s",
+                RequestDesk::isStandIn(reply) ? "had no answer" : "was refused");
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply); dict && !RequestDesk::isStandIn(reply))
+        CommonFunc::showErrorMessage(dict);
+    fightReprepare();
 }
 
 void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    if (!NetReply::succeeded(reply)) {
-        // The server keeps the room; the player goes back to it.
-        engine::log("BattleBossScene: the fight-over report was refused");
-        if (dict) CommonFunc::showErrorMessage(dict);
-        fightReprepare();
-        return;
-    }
+    engine::Dictionary* dict = NetReply::accepted(reply);
+    if (!dict || !endsFightOverReport(reply)) return;
     m_pModel->handlePerHurtReward(dict);
     if (m_pRoom) m_pRoom->showHurtReward(m_pModel.get());
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
@@ -297,6 +316,11 @@ void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
         m_pModel->setRestTime(ReplyNumber::intOf(body, "RestTime"));
         m_remainingTime = static_cast<float>(m_pModel->getRestTime());
     }
+}
+
+void BattleBossScene::requestPaid(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler) {
+    m_pDesk->request(type, params, handler,
+                     {.refused = handler, .alongside = true, .battle = true, .stores = true});
 }
 
 void BattleBossScene::onSummaryClosed(engine::Object*) {

@@ -9,8 +9,11 @@
 //   "202" that comes while the player is not in the room is held and shown on the return.
 // - 96003 goes with the request time-out, one at a time: a second challenge waits for it, and after
 //   its time-out the next challenge asks again. A refused one goes back to the city; a reply of either
-//   kind that finds a fight begun (or the room over) changes nothing. A refused 96009 (the server refuses a
-//   damage below 0 or above the boss's HP) shows the server's message and the scene goes back to the room.
+//   kind that finds a fight begun (or the room over) changes nothing.
+// - 96009 goes with the request time-out; only its success opens the finish panel (which goes back to the
+//   room on its own). Refused (the server refuses a damage below 0 or above the boss's HP; its message
+//   shows) or unanswered, the scene goes back to the room. A reply after the time-out is dropped: the
+//   finish panel never opens over the room or the next fight.
 // - The room shows the whole map (its best scale); a challenge shows the battle layer at the best scale
 //   when that is above 1 (a map smaller than the window fills it), else at 1.
 // - Buttons: 8 challenge, 10 the hurt ranking, 11 chat, 12 back to the city, 13 back to the room; all
@@ -52,6 +55,7 @@ public:
 
     void onRequestChallenge(engine::Object* reply);
     void onReceiveFightOver(engine::Object* reply);
+    void onFightOverFailed(engine::Object* reply);
     void onPushJoin(engine::Object* push);
     void onPushQuit(engine::Object* push);
     void onPushHurt(engine::Object* push);
@@ -67,6 +71,8 @@ public:
     float getRemainingTime() const { return m_remainingTime; }
     bool isFightOver() const { return m_fightOver; }
     engine::Dictionary* getPendingSummary() const { return m_pPendingSummary.get(); }
+    // Whether a fight-over report (96009) is out: sent, and neither answered nor timed out.
+    bool isReportingFightOver() const { return m_pFightOverReport != nullptr; }
 
 protected:
     void challenge();
@@ -78,6 +84,10 @@ protected:
     virtual void subscribe();
     void listen(const char* event, engine::SEL_CallFuncO handler);
     void ownSideEach(void (*apply)(ArmyController*, float), float value);
+    // A room request whose accepted reply pays for what it grants (96011, 96012): on the battle
+    // connection beside the challenge, holding the screen until its reply, refusal or time-out, so that
+    // no way out drops the payment; handler gets the reply of either kind.
+    void requestPaid(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
 
     engine::RefPtr<CorpsModel> m_pModel;
     float m_remainingTime = 0;
@@ -91,7 +101,11 @@ protected:
     bool m_challenging = false; // from a challenge's start to the return to the room
 
 private:
-    engine::RefPtr<RequestDesk> m_pDesk; // the challenge's 96003
+    // Whether reply answers the fight-over report still out; if so, the report is no longer out.
+    bool endsFightOverReport(engine::Object* reply);
+
+    engine::RefPtr<RequestDesk> m_pDesk; // the challenge's 96003 and the fight-over report's 96009
+    engine::RefPtr<engine::Object> m_pFightOverReport; // the mark of the 96009 out; null when none
     void onRoomStep(float dt);
     void onPreviewTick(float dt);
     std::vector<std::string> m_events;

@@ -91,12 +91,21 @@ void BattleGlobal::enterBattlePVEScene(engine::Object*) {
     engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
     PanelRequest::holdSpinner();
+    // The set-up carries the points its failure gives back: a success after its time-out finds them
+    // given back already, and the set-up under way is the one whose carried object is m_pPveSetUp.
+    m_pPveSetUp = engine::Integer::create(m_pveRefund);
     CAsyncSocket::GetInstance()->sendWithType(
-        kPveRequest, this, callfuncO_selector(BattleGlobal::onGetPVEinfo), params, nullptr);
+        kPveRequest, this, callfuncO_selector(BattleGlobal::onGetPVEinfo), params, m_pPveSetUp.get());
 }
 
 void BattleGlobal::onGetPVEinfo(engine::Object* reply) {
-    if (!m_pveUnderWay) return;
+    if (!m_pveUnderWay || NetReply::data(reply) != m_pPveSetUp.get()) {
+        // Answered after its time-out: no battle on points given back; a success means the server took
+        // them after all.
+        if (NetReply::succeeded(reply)) takeBackRefund(NetReply::dataInt(reply));
+        return;
+    }
+    m_pPveSetUp = nullptr;
     engine::log("onGetBattleInfo.........");
     if (!NetReply::succeeded(reply)) {
         engine::log("返回数据失败!");
@@ -115,6 +124,7 @@ void BattleGlobal::onPveTimeout(float) {
 void BattleGlobal::failPve(const char* why) {
     engine::log("BattleGlobal: the campaign battle %d does not start: %s", m_pveWarId, why);
     m_pveUnderWay = false;
+    m_pPveSetUp = nullptr;
     engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this);
     PlayerInfo* player = ::player();
@@ -124,6 +134,14 @@ void BattleGlobal::failPve(const char* why) {
     engine::CallFunc failed = m_pveFailed;
     m_pveFailed = engine::CallFunc();
     failed.invoke();
+}
+
+void BattleGlobal::takeBackRefund(int refund) {
+    if (refund <= 0) return;
+    PlayerInfo* player = ::player();
+    const int left = ReplyNumber::subtract(player->getActionPoint(), refund);
+    engine::log("BattleGlobal: a campaign set-up accepted after its time-out takes back %d points", refund);
+    player->setActionPoint(left > 0 ? left : 0);
 }
 
 void BattleGlobal::openPveBattle(int chapter) {

@@ -5,8 +5,9 @@
 // The campaign battle's entry (loginBattlePVEScene): the battle login, then 90001 {"WarId"} on the
 // battle socket, then the cloud scene into the campaign battle. The action points the start panel took
 // are given back, and its failure handler called, when the login or 90001 is refused or does not answer
-// within the request time-out (each has its own); a late answer after that is ignored, since no battle
-// is fought on points given back.
+// within the request time-out (each has its own); a late answer after that starts nothing, since no
+// battle is fought on points given back. A late login is ignored (no set-up went, the server took
+// nothing); a 90001 accepted late takes the points it gave back off again, once, never below 0.
 // Only "flag" 1 is success: a refused 95001 clears the operation flag and closes the spinner, a refused
 // 24001 shows the server's message; neither changes the scene.
 // Reached as Singleton<BattleGlobal>::instance(). Main thread only.
@@ -109,6 +110,8 @@ public:
 
 private:
     void failPve(const char* why);
+    // The points of a campaign set-up the server accepted after its time-out gave them back.
+    static void takeBackRefund(int refund);
 
     engine::RefPtr<BattleServiceController> m_pService;
     int m_eliteOpenId = 0;
@@ -116,6 +119,8 @@ private:
     int m_pveWarId = 0;
     bool m_pveUnderWay = false;
     int m_pveRefund = 0;
+    // The set-up (90001) under way: the data it carries, its refund; null when none.
+    engine::RefPtr<engine::Object> m_pPveSetUp;
     engine::CallFunc m_pveFailed;
     bool m_operationing = false;
     engine::RefPtr<engine::Dictionary> m_pMushouden;

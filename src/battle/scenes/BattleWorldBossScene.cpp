@@ -9,7 +9,6 @@
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 
@@ -87,9 +86,8 @@ bool BattleWorldBossScene::handelBtn(int tag) {
             return true;
         }
         if (affordable(offer->getNextEmbraveFee()) < 0) return true;
-        CAsyncSocket::GetInstance()->sendWithType(kInspireRequest, this,
-                                                  callfuncO_selector(BattleWorldBossScene::onReceiveInspire),
-                                                  worldBossParam(), nullptr);
+        requestPaid(kInspireRequest, worldBossParam(),
+                    callfuncO_selector(BattleWorldBossScene::onReceiveInspire));
         return true;
     }
     if (tag == 9) {
@@ -99,9 +97,8 @@ bool BattleWorldBossScene::handelBtn(int tag) {
         }
         if (m_revivePending) return false;
         if (affordable(offer->getNextReliveFee()) < 0) return true;
-        CAsyncSocket::GetInstance()->sendWithType(kReviveRequest, this,
-                                                  callfuncO_selector(BattleWorldBossScene::onReceiveRevive),
-                                                  worldBossParam(), nullptr);
+        requestPaid(kReviveRequest, worldBossParam(),
+                    callfuncO_selector(BattleWorldBossScene::onReceiveRevive));
         return true;
     }
     return BattleBossScene::handelBtn(tag);

@@ -2,7 +2,8 @@
 // members ("209"/"210" as well), {"WorldBoss": 0} on its requests, inspiring (14, 96011: the own armies'
 // attack bonus) and reviving (9, 96012: back into the fight 0.5 s after the reply). Each is refused
 // without the room's offer (logged) or without the gold for its discounted price ("noenoughgold", no
-// request); the price is paid only from an accepted reply's "Pay".
+// request); the price is paid only from an accepted reply's "Pay". While either is out the screen takes
+// no touch (the way back to the city included) until its reply, refusal or time-out.
 // Main thread only.
 #pragma once
 

@@ -1,0 +1,65 @@
+// A table of requests whose reply writes what the server changed (RequestOptions::stores), each run
+// against the loopback game peer over a HeldScreen: each row sets its panel up with the replies let
+// through, then does the panel's own action with them held. Once its request has left, the screen is
+// held and the change is not yet written; let through, the reply writes it and the screen is free again.
+// expectHeldUntilWritten checks one row (the caller stands the HeldScreen); the mix-in HeldRows runs a
+// table over a HeldScreen of its own and closes every panel after each row:
+// class XTest : public testsupport::HeldRows<YTest> {}.
+#pragma once
+
+#include "peers/GamePeer.h"
+#include "support/HeldScreen.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+struct HeldRow {
+    const char* name;
+    long long type;                // the request that holds the screen
+    std::function<void()> show;    // the panel up as the row needs, its own loads answered (or null)
+    std::function<void()> act;     // the panel's action, which sends type
+    std::function<bool()> written; // whether the reply's change is in the player's records
+};
+
+// wait: the fixture's pumpUntil (or a wait that steps game time, for a change written after an effect).
+inline void expectHeldUntilWritten(GamePeer& game,
+                                   const std::function<bool(const std::function<bool()>&)>& wait,
+                                   const HeldRow& row) {
+    SCOPED_TRACE(row.name);
+    if (row.show) row.show();
+    ASSERT_FALSE(screenHeld()) << "free before the action";
+    const std::size_t sent = game.countOf(row.type);
+    game.holdReplies(true);
+    row.act();
+    ASSERT_TRUE(wait([&] { return game.countOf(row.type) == sent + 1; })) << "the request left";
+    EXPECT_TRUE(screenHeld()) << "held while the reply is out";
+    EXPECT_FALSE(row.written()) << "nothing written before the reply";
+    game.holdReplies(false);
+    EXPECT_GE(game.releaseHeld(), 1u);
+    EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
+        << "the reply writes its change and the screen is free";
+}
+
+template <class Fixture> class HeldRows : public Fixture {
+protected:
+    // onVirtualClock: the waits step game time (a change written once an effect has played).
+    void checkHeldRows(const std::vector<HeldRow>& rows, bool onVirtualClock = false) {
+        const HeldScreen screen;
+        const auto wait = [&](const std::function<bool()>& done) {
+            return onVirtualClock ? this->driveUntil(done) : this->pumpUntil(done);
+        };
+        for (const HeldRow& row : rows) {
+            expectHeldUntilWritten(this->game, wait, row);
+            panels()->removeAllView();
+            this->settle();
+        }
+    }
+};
+
+} // namespace testsupport
