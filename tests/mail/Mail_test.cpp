@@ -30,6 +30,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -977,4 +978,40 @@ TEST_F(MailTest, AMailAnsweredLateEmptiesOrMarksOnlyWhatStillHoldsIt) {
             EXPECT_STREQ(write->getContentField()->getContentText(), c.shownContent);
             stepSeconds(3, 0.5f); // the toasts go
         }
+}
+
+namespace {
+class MailHeldRequestsTest : public testsupport::HeldRows<MailTest> {};
+} // namespace
+
+// The mail box's requests whose reply writes what the server changed hold the screen while they are out,
+// and their reply, once let through, still writes it: the attachments of the mails ticked (18008) and
+// those of the mail read (18005), each the player's copper.
+TEST_F(MailHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
+    MailBoxView* list = nullptr;
+    MailReadBox* box = nullptr;
+    const std::vector<testsupport::HeldRow> rows = {
+        {"the attachments of the mails ticked", MailBoxView::kReceiveAllType,
+         [&] {
+             player()->setCopper(1000);
+             list = openInbox();
+             ASSERT_NE(list, nullptr);
+             list->getMails()[0]->setSelect(true); // mail 12, with attachments
+             list->selectHandler();
+         },
+         [&] { list->receiveAttachment(); }, [&] { return player()->getCopper() == 1500; }},
+        {"an attachment of the mail read", MailReadBox::kReceiveType,
+         [&] {
+             player()->setCopper(1000);
+             list = openInbox();
+             ASSERT_NE(list, nullptr);
+             MailModel* first = list->getMails()[0].get();
+             GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", first);
+             box = mail()->getReceivedView()->getMailReadBox();
+             ASSERT_NE(box, nullptr);
+             ASSERT_TRUE(pumpUntil([&] { return first->getAttachmentList().size() == 2; }));
+         },
+         [&] { box->receiveHandler(); }, [&] { return player()->getCopper() == 1500; }},
+    };
+    checkHeldRows(rows);
 }
