@@ -193,7 +193,8 @@ void ArenaShop::OkButtonCallBack(engine::Object*) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_saleId), "Id");
-    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack), {.data = m_pChosen.get()});
+    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack),
+            {.data = m_pChosen.get(), .stores = true});
 }
 
 void ArenaShop::onBuyShopCallBack(engine::Object* reply) {

@@ -242,8 +242,8 @@ void BattleReportPanel::callFuncEvenge() {
     if (!m_pSelected) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(std::to_string(m_pSelected->getBrFighterId())), "UserId");
-    // The foe's name travels with the request and the list asked after it: the row chosen meanwhile,
-    // or a second foe made after a time-out, may be another.
+    // The foe's name travels with the request: the row chosen meanwhile, or a second foe made after a
+    // time-out, may be another.
     request(kMakeFoeRequest, params, callfuncO_selector(BattleReportPanel::onLoginBattlePVCByEvenge),
             {.textButton = m_pFoe,
              .spinner = true,
@@ -251,21 +251,12 @@ void BattleReportPanel::callFuncEvenge() {
 }
 
 void BattleReportPanel::onLoginBattlePVCByEvenge(engine::Object* reply) {
-    // The foe is made: the player is told so whatever becomes of the list asked for again.
-    if (!request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
-                 {.refused = callfuncO_selector(BattleReportPanel::onFoeListRefused),
-                  .textButton = m_pFoe,
-                  .spinner = true,
-                  .quiet = true,
-                  .data = NetReply::data(reply)}))
-        toast("becomeEnemiesTip", {NetReply::dataText(reply)});
+    // The foe is made: the player is told so once, whatever becomes of the list asked for again.
+    toast("becomeEnemiesTip", {NetReply::dataText(reply)});
+    request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
+            {.textButton = m_pFoe, .spinner = true, .quiet = true});
 }
 
 void BattleReportPanel::updateButtonState(engine::Object* reply) {
-    toast("becomeEnemiesTip", {NetReply::dataText(reply)});
     getBattleReportFromService(reply);
-}
-
-void BattleReportPanel::onFoeListRefused(engine::Object* reply) {
-    toast("becomeEnemiesTip", {NetReply::dataText(reply)});
 }

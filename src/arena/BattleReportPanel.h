@@ -17,9 +17,9 @@
 //   when the login goes is the one struck back at, whichever row is chosen by its answer.
 // - Making the selected attacker a foe (the foe button, on while a report is selected): for an attacker
 //   who is a friend ("IsFriend" not 0) the "isFriend" question first; then 19019 {"UserId": the
-//   attacker's id as decimal text}. Accepted, 92009 again: "becomeEnemiesTip" with the name of the
-//   attacker the request named, whatever its answer; an accepted one rebuilds the list as the
-//   refresh does, a refused one keeps what is shown. A refused 19019 shows the server's message and
+//   attacker's id as decimal text}. Accepted: "becomeEnemiesTip" once, with the name of the attacker
+//   the request named, then 92009 again: an accepted one rebuilds the list as the refresh does, a
+//   refused or unanswered one keeps what is shown. A refused 19019 shows the server's message and
 //   keeps what is shown.
 // Main thread only.
 #pragma once
@@ -75,8 +75,6 @@ public:
     void voidCallFunc() {}
     void onLoginBattlePVCByEvenge(engine::Object* reply);
     void updateButtonState(engine::Object* reply);
-    // The list after a foe was made, refused: the foe (the request's data) is told, the list kept.
-    void onFoeListRefused(engine::Object* reply);
     void setSelectedByIndex(int index);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;

@@ -3,10 +3,10 @@
 // service with 23029 {"sub", "content"}. Its return (callBackFun) closes 347 and opens the game menu.
 //
 // Rules: an empty subject or description is refused at once with its tip ("TileIsNULL", "DescIsNULL")
-// and nothing is sent; one send at a time (the button off until the reply). A flag-1 reply whose body's
-// "success" is not 0 thanks the player and empties each field that still holds the text it sent (a
-// text typed since stays); any other outcome keeps the typed text.
-// Every outcome is a two-second tip. Main thread only.
+// and nothing is sent; one send at a time (the button stays on: a tap while one is out sends nothing). A
+// flag-1 reply whose body's "success" is not 0 thanks the player and empties each field that still holds the
+// text it sent (a text typed since stays); any other outcome keeps the typed text. Every outcome is a
+// two-second tip. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"

@@ -141,9 +141,11 @@ void MyVassal::clickOkButton() {
     params->setObject(engine::Integer::create(2), "typ");
     params->setObject(engine::Integer::create(record->getUserId()), "uid");
     params->setObject(engine::Integer::create(record->getServerId()), "sid");
-    if (!request(
-            kTributeType, params, callfuncO_selector(MyVassal::releaseCallback),
-            {.refused = callfuncO_selector(MyVassal::onRefusedQuietly), .quiet = true, .data = record.get()}))
+    if (!request(kTributeType, params, callfuncO_selector(MyVassal::releaseCallback),
+                 {.refused = callfuncO_selector(MyVassal::onRefusedQuietly),
+                  .quiet = true,
+                  .data = record.get(),
+                  .stores = true}))
         return;
     m_releaseRow = static_cast<int>(m_pRows->indexOfObject(record.get()));
 }

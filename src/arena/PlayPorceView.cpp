@@ -332,7 +332,8 @@ void PlayPorceView::sureSpeedUp() {
     if (player()->getGold() < model()->getSpeendCostValue()) return panels()->showGoldNotEnough();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(1), "CdType");
-    request(kSpeedUpRequest, params, callfuncO_selector(PlayPorceView::onSureSpeedUp));
+    // The page keeps the reply across a tab switch; the screen is held so that no close drops it.
+    request(kSpeedUpRequest, params, callfuncO_selector(PlayPorceView::onSureSpeedUp), {.stores = true});
 }
 
 void PlayPorceView::onSureSpeedUp(engine::Object*) {

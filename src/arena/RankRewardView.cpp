@@ -151,8 +151,9 @@ void RankRewardView::showClaim(int id) {
 }
 
 void RankRewardView::onGetReward() {
+    // The page keeps the reply across a tab switch; the screen is held so that no close drops it.
     request(kClaimRequest, nullptr, callfuncO_selector(RankRewardView::onGetRewardInfo),
-            {.button = m_pClaim});
+            {.button = m_pClaim, .stores = true});
 }
 
 void RankRewardView::onGetRewardInfo(engine::Object* reply) {

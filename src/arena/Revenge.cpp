@@ -264,7 +264,8 @@ void Revenge::clickCallOkButton() {
     request(kCoolType, params, callfuncO_selector(Revenge::OkAddCoolCallBack),
             {.data = m_siegePending ? m_pSiegeFoe.get() : nullptr,
              .refusalFade = 2.0f,
-             .failed = callfuncO_selector(Revenge::onCoolFailed)});
+             .failed = callfuncO_selector(Revenge::onCoolFailed),
+             .stores = true});
 }
 
 void Revenge::OkAddCoolCallBack(engine::Object* reply) {

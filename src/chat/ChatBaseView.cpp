@@ -30,6 +30,22 @@ ChatText* firstLine(Array* message) {
 }
 } // namespace
 
+// What a history page is asked for: the conversation's own records and talk id (another may be shown
+// when it comes) and, for an older page, the page number before the ask.
+class ChatBaseView::HistoryAsk : public Object {
+public:
+    HistoryAsk(Array* records, int talkId, int pageBefore)
+        : m_pRecords(records), m_talkId(talkId), m_pageBefore(pageBefore) {}
+    Array* records() const { return m_pRecords.get(); }
+    int talkId() const { return m_talkId; }
+    int pageBefore() const { return m_pageBefore; }
+
+private:
+    RefPtr<Array> m_pRecords;
+    int m_talkId;
+    int m_pageBefore;
+};
+
 ChatBaseView* ChatBaseView::create(Layer* scrollLayer) {
     return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) {
         v->setScrollLayer(scrollLayer);
@@ -71,22 +87,34 @@ void ChatBaseView::requestInfo() {
     Dictionary* params = Dictionary::create();
     if (m_nKind == 12) params->setObject(Integer::create(m_nTalkID), "FriendId");
     params->setObject(Integer::create(m_nPageNum), "PageNum");
+    RefPtr<HistoryAsk> ask =
+        RefPtr<HistoryAsk>::adopt(new HistoryAsk(m_pRecords.get(), m_nTalkID, m_nPageNum));
     m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
                      callfuncO_selector(ChatBaseView::onRequestInfo),
-                     {.refused = callfuncO_selector(ChatBaseView::onRequestRefused), .alongside = true});
+                     {.refused = callfuncO_selector(ChatBaseView::onRequestRefused),
+                      .data = ask.get(),
+                      .alongside = true});
+}
+
+bool ChatBaseView::isShown(const HistoryAsk* ask) const {
+    return ask && ask->records() == m_pRecords.get() && ask->talkId() == m_nTalkID;
 }
 
 void ChatBaseView::onRequestInfo(Object* reply) {
+    HistoryAsk* ask = NetReply::dataAs<HistoryAsk>(reply);
     Dictionary* body = NetReply::body(reply);
-    if (body && dynamic_cast<Array*>(body->objectForKey("MsgInfo")) && m_pRecords) {
-        m_pRecords->removeAllObjects();
-        initDate(body);
+    if (!ask || !ask->records()) return;
+    const bool shown = isShown(ask);
+    if (body && dynamic_cast<Array*>(body->objectForKey("MsgInfo"))) {
+        ask->records()->removeAllObjects();
+        initDate(body, ask->records(), shown);
     }
-    afterFirstPage();
+    // A page of a conversation no longer shown fills its records only.
+    if (shown) afterFirstPage();
 }
 
-void ChatBaseView::onRequestRefused(Object*) {
-    afterFirstPage();
+void ChatBaseView::onRequestRefused(Object* reply) {
+    if (isShown(NetReply::dataAs<HistoryAsk>(reply))) afterFirstPage();
 }
 
 void ChatBaseView::afterFirstPage() {
@@ -95,12 +123,15 @@ void ChatBaseView::afterFirstPage() {
     scorllLastRecord();
 }
 
-void ChatBaseView::initDate(Dictionary* body) {
+void ChatBaseView::initDate(Dictionary* body, Array* records, bool shown) {
     auto* page = body ? dynamic_cast<Array*>(body->objectForKey("MsgInfo")) : nullptr;
-    if (!page || !m_pRecords) return;
-    m_nPageNum = ReplyNumber::intOf(body, "PageNum");
-    m_nMaxPageNum = ReplyNumber::intOf(body, "MaxPageNum");
-    m_nMinChatId = ReplyNumber::intOf(body, "MinChatId");
+    if (!page || !records) return;
+    // The counters are the shown conversation's.
+    if (shown) {
+        m_nPageNum = ReplyNumber::intOf(body, "PageNum");
+        m_nMaxPageNum = ReplyNumber::intOf(body, "MaxPageNum");
+        m_nMinChatId = ReplyNumber::intOf(body, "MinChatId");
+    }
     ChatTool* tool = Singleton<ChatTool>::instance();
     Array* older = Array::create();
     bool first = true;
@@ -108,7 +139,7 @@ void ChatBaseView::initDate(Dictionary* body) {
         auto* received = dynamic_cast<Dictionary*>(page->objectAtIndex(i));
         Dictionary* message = received ? tool->dealInfo(received, 1) : nullptr;
         if (!message) continue;
-        if (first) m_nOldestChatId = ReplyNumber::intOf(received, "ChatId");
+        if (first && shown) m_nOldestChatId = ReplyNumber::intOf(received, "ChatId");
         first = false;
         // Each message keeps its own channel, so a legion notice (13) in the history is drawn as one.
         const int channel = ReplyNumber::intOf(message, "Channel");
@@ -117,9 +148,9 @@ void ChatBaseView::initDate(Dictionary* body) {
             continue;
         older->addObject(lines);
     }
-    older->addObjectsFromArray(m_pRecords.get());
-    m_pRecords->removeAllObjects();
-    m_pRecords->addObjectsFromArray(older);
+    older->addObjectsFromArray(records);
+    records->removeAllObjects();
+    records->addObjectsFromArray(older);
 }
 
 void ChatBaseView::scorllLastRecord() {
@@ -140,7 +171,9 @@ void ChatBaseView::checkOlder() {
 void ChatBaseView::requestOtherInfo() {
     if (m_bLoadingOlder) return;
     // The page number before the ask rides with it: an ask that fails asks the same page next time.
-    Integer* before = Integer::create(m_nPageNum);
+    RefPtr<HistoryAsk> ask =
+        RefPtr<HistoryAsk>::adopt(new HistoryAsk(m_pRecords.get(), m_nTalkID, m_nPageNum));
+    m_pOlderAsk = ask;
     if (m_nPageNum < m_nMaxPageNum) ++m_nPageNum;
     m_bLoadingOlder = true;
     Dictionary* params = Dictionary::create();
@@ -159,26 +192,37 @@ void ChatBaseView::requestOtherInfo() {
     m_pDesk->request(
         m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
         callfuncO_selector(ChatBaseView::onRequestOtherInfo),
-        {.spinner = true, .data = before, .failed = callfuncO_selector(ChatBaseView::onOtherFailed)});
+        {.spinner = true, .data = ask.get(), .failed = callfuncO_selector(ChatBaseView::onOtherFailed)});
 }
 
 void ChatBaseView::onRequestOtherInfo(Object* reply) {
-    initDate(NetReply::body(reply));
-    afterOlderPage();
+    HistoryAsk* ask = NetReply::dataAs<HistoryAsk>(reply);
+    if (!ask) return;
+    initDate(NetReply::body(reply), ask->records(), isShown(ask));
+    afterOlderPage(ask);
 }
 
 void ChatBaseView::onOtherFailed(Object* reply) {
-    if (NetReply::data(reply)) m_nPageNum = NetReply::dataInt(reply);
-    afterOlderPage();
+    HistoryAsk* ask = NetReply::dataAs<HistoryAsk>(reply);
+    if (!ask) return;
+    if (isShown(ask)) m_nPageNum = ask->pageBefore();
+    afterOlderPage(ask);
 }
 
-void ChatBaseView::afterOlderPage() {
-    m_pTableView->setIsScroll(true);
-    m_pTableView->setRowNumber(m_pRecords ? static_cast<int>(m_pRecords->count()) : 0);
-    m_pTableView->reloadData();
-    m_fRefOffsetY = m_pTableView->minContainerOffset().y;
-    m_pTableView->setContentOffset(m_tSavedOffset, false);
+void ChatBaseView::afterOlderPage(const HistoryAsk* ask) {
+    // The wait ends with its own ask, whichever conversation is shown by then; it still stands while
+    // the table reloads, so the reload asks for nothing.
+    const bool own = ask == m_pOlderAsk.get();
+    if (own) m_pTableView->setIsScroll(true);
+    if (isShown(ask)) {
+        m_pTableView->setRowNumber(m_pRecords ? static_cast<int>(m_pRecords->count()) : 0);
+        m_pTableView->reloadData();
+        m_fRefOffsetY = m_pTableView->minContainerOffset().y;
+        m_pTableView->setContentOffset(m_tSavedOffset, false);
+    }
+    if (!own) return;
     m_bLoadingOlder = false;
+    m_pOlderAsk = nullptr;
 }
 
 void ChatBaseView::insertData(Array*) {

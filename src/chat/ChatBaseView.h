@@ -11,6 +11,8 @@
 // - Only one older page is asked for at a time, never beyond the last page. Scrolling stops while it is
 //   out; one that ends without a success (refused, unanswered or not sent) gives scrolling back, and the
 //   next pull asks the same page again.
+// - Each page fills the records and talk id it was asked for: one answered after another conversation
+//   was shown fills its own records only, leaving the table and the page counters to the one shown.
 // - A history message is broken into lines on its own channel: a legion notice (13) is drawn as a
 //   notice, with its head, as when it came as a push. A go-to link of a product type other than 1 to 3
 //   opens nothing.
@@ -69,8 +71,13 @@ private:
     // An older page that ended without a success: its page number back, scrolling on.
     void onOtherFailed(engine::Object* reply);
     void afterFirstPage();
-    void afterOlderPage();
-    void initDate(engine::Dictionary* body);
+    class HistoryAsk;
+    // Whether the ask's conversation is the one shown.
+    bool isShown(const HistoryAsk* ask) const;
+    // An older page ended: its wait goes, and the shown conversation's table is redrawn.
+    void afterOlderPage(const HistoryAsk* ask);
+    // Puts a page in front of records; the counters follow it only for the shown conversation.
+    void initDate(engine::Dictionary* body, engine::Array* records, bool shown);
     void scorllLastRecord();
     void openWorkshop(int paramType, int playerId);
 
@@ -87,6 +94,7 @@ private:
     float m_fRowHeight = 105;
     float m_fRefOffsetY = 0;
     bool m_bLoadingOlder = false;
+    engine::RefPtr<HistoryAsk> m_pOlderAsk; // the older page under way
     bool m_bInserting = false;
     int m_nMinChatId = 0;
     int m_nOldestChatId = 0;

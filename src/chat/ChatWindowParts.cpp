@@ -37,6 +37,11 @@ bool appendEmoticon(xTextField* entry, int number, int maxBytes) {
     return true;
 }
 
+void giveBack(xTextField* entry, const std::string& text) {
+    const char* shown = entry ? entry->getContentText() : nullptr;
+    if (entry && (!shown || !*shown)) entry->setContentText(text.c_str());
+}
+
 xTextField* addEntry(Node* root, Node* frame, int maxBytes, bool password) {
     if (!frame) return nullptr;
     xTextField* entry = xTextField::create("", frame->getContentSize(), kTextAlignmentLeft, "arial",

@@ -22,6 +22,9 @@ namespace ChatWindowParts {
 std::string emoticonCode(int number);
 // Appends number's code to entry while the text stays within maxBytes; false when it would not fit.
 bool appendEmoticon(xTextField* entry, int number, int maxBytes);
+// A message that did not arrive: its text back into the entry, only while the entry is empty (a text
+// typed since stays).
+void giveBack(xTextField* entry, const std::string& text);
 // The entry over frame (its size and place), added to root: arial at the 18-point size, at most
 // maxBytes, the text moving with the caret. Null without a frame.
 xTextField* addEntry(engine::Node* root, engine::Node* frame, int maxBytes, bool password);

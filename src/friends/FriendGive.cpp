@@ -236,7 +236,8 @@ void FriendGive::chooseEnd() {
 void FriendGive::sureGive() {
     request(kConfirmType, friendParams(), callfuncO_selector(FriendGive::callbackSureGive),
             {.refused = callfuncO_selector(FriendGive::onConfirmRefused),
-             .failed = callfuncO_selector(FriendGive::onConfirmFailed)});
+             .failed = callfuncO_selector(FriendGive::onConfirmFailed),
+             .stores = true});
 }
 
 void FriendGive::callbackSureGive(Object* reply) {

@@ -325,7 +325,7 @@ void FriendListPanel::visitFriend() {
 }
 
 void FriendListPanel::visitFriendOneKey() {
-    player()->setCanOneKeyVisit(0);
+    // The visit clears the one-key flag as it goes and gives it back if it does not go through.
     FriendModel* favourite = friends()->getFriendInfo(std::to_string(friends()->getMaxFavorIndex()));
     if (favourite)
         Singleton<VisitsController>::instance()->VisitsPlayer(

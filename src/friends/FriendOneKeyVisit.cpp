@@ -4,7 +4,9 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "friends/FriendOneKeyVisitCell.h"
+#include "friends/VisitsController.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"
@@ -58,8 +60,11 @@ bool FriendOneKeyVisit::initView(Array* rows) {
             m_pRows->addObject(o);
         showRows();
     } else {
+        // The visit takes the one-key flag; it comes back when the visit does not go through.
         request(kOneKeyType, Dictionary::create(), callfuncO_selector(FriendOneKeyVisit::getVisitList),
-                {.quiet = true});
+                {.quiet = true,
+                 .data = Integer::create(VisitsController::takeOneKeyVisit()),
+                 .failed = callfuncO_selector(FriendOneKeyVisit::onVisitFailed)});
     }
     return true;
 }
@@ -76,6 +81,10 @@ void FriendOneKeyVisit::getVisitList(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_pRows = body ? dynamic_cast<Array*>(body->objectForKey("OneKeyInfo")) : nullptr;
     showRows();
+}
+
+void FriendOneKeyVisit::onVisitFailed(Object* reply) {
+    VisitsController::giveBackOneKeyVisit(NetReply::dataInt(reply));
 }
 
 void FriendOneKeyVisit::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -1,7 +1,9 @@
 // FriendOneKeyVisit: the results of a one-key visit (view 563, "FriendVisitLog"): one
 // FriendOneKeyVisitCell per visited friend of "OneKeyInfo". Made with the rows a visit reply already
 // holds it shows them and sends nothing; made without, it asks 21010 itself and shows that reply's rows.
-// A refused reply leaves the table empty and says nothing. More than 3 rows scroll. Main thread only.
+// A refused reply leaves the table empty and says nothing. The visit it asks clears the player's
+// one-key flag, which comes back when the visit ends without a success. More than 3 rows scroll. Main thread
+// only.
 #pragma once
 
 #include "engine/Array.h"
@@ -19,6 +21,7 @@ public:
     ~FriendOneKeyVisit() override;
     bool initView(engine::Array* rows);
     void getVisitList(engine::Object* reply);
+    void onVisitFailed(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
     ZZ_TableView* getTable() const { return m_pTable; }

@@ -12,6 +12,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsChatTab.h"
 #include "friends/model/FriendModelList.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -155,8 +156,13 @@ void FriendsChat_New::sendChatInfo() {
     params->setObject(String::create(text), "Content");
     // The server reads the friend's id as decimal text.
     params->setObject(String::create(std::to_string(m_curFriendId)), "FriendId");
+    // What a message that does not arrive gives back, to its own conversation.
+    Dictionary* sent = Dictionary::create();
+    sent->setObject(String::create(text), "Content");
+    sent->setObject(Integer::create(m_curFriendId), "FriendId");
     // The message shows when the server pushes it back; the reply itself says nothing more.
-    if (!request(kSendType, params, callfuncO_selector(FriendsChat_New::onSendBack)))
+    if (!request(kSendType, params, callfuncO_selector(FriendsChat_New::onSendBack),
+                 {.data = sent, .failed = callfuncO_selector(FriendsChat_New::onSendFailed)}))
         return; // the text stays
     m_pText->setContentText("");
     showExpress(false);
@@ -164,6 +170,13 @@ void FriendsChat_New::sendChatInfo() {
 }
 
 void FriendsChat_New::onSendBack(Object*) {}
+
+void FriendsChat_New::onSendFailed(Object* reply) {
+    auto* sent = NetReply::dataAs<Dictionary>(reply);
+    // One entry serves every tab: the text goes back only to the conversation it was written in.
+    if (!sent || ReplyNumber::intOf(sent, "FriendId") != m_curFriendId) return;
+    ChatWindowParts::giveBack(m_pText, sent->valueForKey("Content")->getString());
+}
 
 void FriendsChat_New::expressSwitch() {
     if (m_pText) m_pText->closeIME();

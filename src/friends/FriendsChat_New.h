@@ -8,6 +8,8 @@
 // Rules:
 // - A push for a conversation not opened in this window is not kept (its history brings it).
 // - Emoticons append "&NN" while the text stays within 60 bytes; an empty text is refused with a toast.
+// - A sent message leaves the entry; one refused or unanswered comes back into it while it is empty and
+//   the conversation it was written in is shown.
 // - Touches inside the pass-through area go on to what lies below.
 // Main thread only.
 #pragma once
@@ -42,6 +44,9 @@ public:
     void inserData(engine::Array* lines, int talkId);
     void sendChatInfo();
     void onSendBack(engine::Object* reply);
+    // A message refused or unanswered: its text back into the entry while it is empty and its
+    // conversation shown.
+    void onSendFailed(engine::Object* reply);
     void expressSwitch();
     void showExpress(bool on);
     void clickEpIphone(engine::Object* index);

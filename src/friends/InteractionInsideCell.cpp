@@ -172,10 +172,10 @@ void InteractionInsideCell::toClickReceiveBtn() {
     params->setObject(Integer::create(m_friendId), "FriendId");
     if (InteractionPanel* window = InteractionPanel::opened())
         window->request(kReceiveType, params, callfuncO_selector(InteractionPanel::onReceiveBack),
-                        {.textButton = m_pReceive, .data = recordData(m_pRecord.get())});
+                        {.textButton = m_pReceive, .data = recordData(m_pRecord.get()), .stores = true});
     else
         m_pDesk->request(kReceiveType, params, callfuncO_selector(InteractionInsideCell::onClickReceiveBtn),
-                         {.textButton = m_pReceive, .data = recordData(m_pRecord.get())});
+                         {.textButton = m_pReceive, .data = recordData(m_pRecord.get()), .stores = true});
 }
 
 void InteractionInsideCell::received(Object* reply) {

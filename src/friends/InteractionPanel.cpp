@@ -179,9 +179,10 @@ void InteractionPanel::onClickAllGive(Object* reply) {
 }
 
 void InteractionPanel::toClickAllReceive() {
-    request(
-        kReceiveAllType, Dictionary::create(), callfuncO_selector(InteractionPanel::onClickAllReceive),
-        {.refused = callfuncO_selector(InteractionPanel::onAllReceiveRefused), .textButton = m_pReceiveAll});
+    request(kReceiveAllType, Dictionary::create(), callfuncO_selector(InteractionPanel::onClickAllReceive),
+            {.refused = callfuncO_selector(InteractionPanel::onAllReceiveRefused),
+             .textButton = m_pReceiveAll,
+             .stores = true});
 }
 
 void InteractionPanel::onAllReceiveRefused(Object*) {

@@ -165,7 +165,8 @@ JubaoModel* JubaoPanel::slotOf(Object* reply) const {
 }
 
 void JubaoPanel::requestWithShield(int type, Dictionary* params, SEL_CallFuncO handler, Object* slot) {
-    request(type, params, handler, {.shield = m_pShield, .data = slot});
+    // The panel's own shield leaves the frame's close and return live: the screen is held as well.
+    request(type, params, handler, {.shield = m_pShield, .data = slot, .stores = true});
 }
 
 void JubaoPanel::getServerData() {

@@ -240,9 +240,10 @@ void VisitPanel::sendOneKeyVisit() {
         m_pOneKeyButton->setVisible(false);
     }
     panels()->removeAllView();
+    // The results panel asks the visit: it clears the one-key flag, and gives it back if the visit does
+    // not go through.
     panels()->open(ViewIds::kFriendOneKeyVisit);
     visitData()->refreshOneKeyVisit();
-    player()->setCanOneKeyVisit(0);
     if (m_pTable) m_pTable->reloadData();
 }
 

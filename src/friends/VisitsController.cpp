@@ -2,6 +2,7 @@
 
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "core/scenes/TransitionScene.h"
 #include "core/scenes/cityLeaveState.h"
 #include "engine/Dictionary.h"
@@ -37,15 +38,18 @@ bool VisitsController::isRequestPending() const {
 }
 
 namespace {
-// Who asked for a visit, told once the visit is accepted and the change of scene starts; it rides with
-// the request, and holds the asker weakly.
+// Who asked for a visit, told once the visit is accepted and the change of scene starts, and the
+// one-key flag a one-key visit took; it rides with the request, and holds the asker weakly.
 class VisitAsker : public Object {
 public:
-    explicit VisitAsker(const CallFunc& accepted) : m_accepted(accepted) {}
+    VisitAsker(const CallFunc& accepted, int oneKeyBefore)
+        : m_accepted(accepted), m_oneKeyBefore(oneKeyBefore) {}
     void tell() const { m_accepted.invoke(); }
+    int oneKeyBefore() const { return m_oneKeyBefore; }
 
 private:
     CallFunc m_accepted;
+    int m_oneKeyBefore;
 };
 } // namespace
 
@@ -54,10 +58,26 @@ bool VisitsController::VisitsPlayer(unsigned int userId, bool oneKey, const Call
         return false;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(userId)), oneKey ? "FriendId" : "FriendUserId");
-    RefPtr<VisitAsker> asker;
-    if (accepted.isSet()) asker = RefPtr<VisitAsker>::adopt(new VisitAsker(accepted));
-    return m_pDesk->request(oneKey ? kOneKeyVisitType : kVisitType, params,
-                            callfuncO_selector(VisitsController::getOtherPlayerInfo), {.data = asker.get()});
+    RefPtr<VisitAsker> asker =
+        RefPtr<VisitAsker>::adopt(new VisitAsker(accepted, oneKey ? takeOneKeyVisit() : 0));
+    return m_pDesk->request(
+        oneKey ? kOneKeyVisitType : kVisitType, params,
+        callfuncO_selector(VisitsController::getOtherPlayerInfo),
+        {.data = asker.get(), .failed = callfuncO_selector(VisitsController::onVisitFailed)});
+}
+
+void VisitsController::onVisitFailed(Object* reply) {
+    if (auto* asker = NetReply::dataAs<VisitAsker>(reply)) giveBackOneKeyVisit(asker->oneKeyBefore());
+}
+
+int VisitsController::takeOneKeyVisit() {
+    const int before = player()->getCanOneKeyVisit();
+    player()->setCanOneKeyVisit(0);
+    return before;
+}
+
+void VisitsController::giveBackOneKeyVisit(int before) {
+    if (before > 0 && player()->getCanOneKeyVisit() == 0) player()->setCanOneKeyVisit(before);
 }
 
 void VisitsController::getOtherPlayerInfo(Object* reply) {

@@ -10,6 +10,9 @@
 // - Starting the change drops the visit's own pending requests (this controller's), never the other
 //   callbacks of the connection, and tells the one who asked. When the transition cannot be made, the
 //   city stays as it was.
+// - A one-key visit clears the player's one-key flag as it goes (takeOneKeyVisit) and gives it back
+//   when it ends without a success: refused, unanswered or not sent (giveBackOneKeyVisit), unless the
+//   flag has been set again since.
 // - hideGeneralDialog removes the talk dialogue alone, not the rest of the popup layer.
 // Reached as Singleton<VisitsController>::instance(); released when a visit goes home. Main thread only.
 #pragma once
@@ -34,6 +37,11 @@ public:
     // accepted (held weakly) is told once the visit is accepted and the change of scene starts.
     bool VisitsPlayer(unsigned int userId, bool oneKey, const engine::CallFunc& accepted = {});
     void getOtherPlayerInfo(engine::Object* reply);
+    // A visit that ended without a success: a one-key visit's flag comes back.
+    void onVisitFailed(engine::Object* reply);
+    // The one-key flag before, cleared now; and given back (the value taken) while it reads 0.
+    static int takeOneKeyVisit();
+    static void giveBackOneKeyVisit(int before);
     VisitsModel* getVisitsModel();
     void removeVisitsModel();
     bool isRequestPending() const;

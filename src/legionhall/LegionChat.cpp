@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "legionhall/LegionChatMembers.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -122,12 +123,27 @@ void LegionChat::sendChatInfo() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(kChannel), "Channel");
     params->setObject(String::create(content), "Content");
+    // What a message that does not arrive gives back: its text and the channel's wait before it.
+    Dictionary* sent = Dictionary::create();
+    sent->setObject(String::create(content), "Content");
+    sent->setObject(Integer::create(m_lastSend), "LastSend");
+    sent->setObject(Integer::create(now), "SentAt");
     // A message that did not go keeps its text and leaves the channel's wait where it was.
-    if (!request(kSendType, params, callfuncO_selector(LegionChat::onSendBack), {.quiet = true})) return;
+    if (!request(kSendType, params, callfuncO_selector(LegionChat::onSendBack),
+                 {.data = sent, .failed = callfuncO_selector(LegionChat::onSendFailed)}))
+        return;
     m_lastSend = now;
     m_pInput->cleanContent();
     showExpress(false);
     m_pInput->closeIME();
+}
+
+void LegionChat::onSendFailed(Object* reply) {
+    auto* sent = NetReply::dataAs<Dictionary>(reply);
+    if (!sent) return;
+    // The wait goes back unless another message has gone since.
+    if (m_lastSend == ReplyNumber::intOf(sent, "SentAt")) m_lastSend = ReplyNumber::intOf(sent, "LastSend");
+    ChatWindowParts::giveBack(m_pInput, sent->valueForKey("Content")->getString());
 }
 
 void LegionChat::expressSwitch() {

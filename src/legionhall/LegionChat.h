@@ -7,6 +7,8 @@
 //   (13) is laid out 600 wide, others 370. A sent message shows when the server pushes it back.
 // - An empty text is not sent ("chatshurukongtip"); nor one within the channel's interval of the last
 //   one ("chatshurupinfantip" with the seconds left; the text stays).
+// - A sent message leaves the entry; one refused (the server's message shown) or unanswered comes back
+//   into it while it is empty, and the channel's wait goes back to where it was before it.
 // - An emoticon code ("&" and two digits) is appended only while it fits the field's 60 bytes.
 // - The window takes a touch only outside the member list; a touch outside the panel and the input hides
 //   the emoticon panel.
@@ -59,6 +61,8 @@ public:
 
 private:
     void onSendBack(engine::Object*) {}
+    // A message refused, unanswered or not sent: its text back into an empty entry, the wait back.
+    void onSendFailed(engine::Object* reply);
 
     std::string m_title;
     engine::Node* m_pRoot = nullptr;

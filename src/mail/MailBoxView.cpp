@@ -386,7 +386,8 @@ void MailBoxView::receiveAttachment() {
     request(kReceiveAllType, params, callfuncO_selector(MailBoxView::onAttachmentBack),
             {.refused = callfuncO_selector(MailBoxView::onAttachmentRefused),
              .textButton = m_pReceiveAllBtn,
-             .failed = callfuncO_selector(MailBoxView::onActionFailed)});
+             .failed = callfuncO_selector(MailBoxView::onActionFailed),
+             .stores = true});
 }
 
 void MailBoxView::onAttachmentRefused(Object*) {

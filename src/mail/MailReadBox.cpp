@@ -324,7 +324,8 @@ void MailReadBox::receiveHandler() {
     request(kReceiveType, params, callfuncO_selector(MailReadBox::receiveByClick),
             {.textButton = m_pReceiveBtn,
              .data = m_pMailModel.get(),
-             .failed = callfuncO_selector(MailReadBox::onReceiveRefused)});
+             .failed = callfuncO_selector(MailReadBox::onReceiveRefused),
+             .stores = true});
 }
 
 // Refused, unanswered or not sent: the button follows the marks again.

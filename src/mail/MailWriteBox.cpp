@@ -204,13 +204,34 @@ void MailWriteBox::clickSendBtn() {
     params->setObject(String::create(receivers), "ToUserNickNames");
     params->setObject(String::create(subject), "Subject");
     params->setObject(String::create(content), "Content");
+    // The texts sent travel with the request: after its time-out the player may write another mail.
     request(kSendType, params, callfuncO_selector(MailWriteBox::onSendBack),
-            {.refused = callfuncO_selector(MailWriteBox::onSendRefused), .textButton = m_pSendBtn});
+            {.refused = callfuncO_selector(MailWriteBox::onSendRefused),
+             .textButton = m_pSendBtn,
+             .data = params});
 }
 
-void MailWriteBox::onSendRefused(Object*) {
+void MailWriteBox::replaceSent(Object* reply, const char* key, const std::string& with, bool inField) {
+    auto* sent = NetReply::dataAs<Dictionary>(reply);
+    if (!sent) return;
+    const std::string text = sent->valueForKey(key)->getString();
+    // Recipients are compared as they are sent, whatever separators were typed.
+    const bool receivers = std::string(key) == "ToUserNickNames";
+    auto holds = [&](const std::string& s) { return (receivers ? normaliseRecipients(s) : s) == text; };
+    struct {
+        xTextField* field;
+        std::string& stored;
+    } places[] = {
+        {m_pReceiverField, m_strReceivers}, {m_pSubjectField, m_strSubject}, {m_pContentField, m_strContent}};
+    auto& place = places[receivers ? 0 : std::string(key) == "Subject" ? 1 : 2];
+    if (holds(place.stored)) place.stored = with;
+    if (inField && place.field && holds(textOfField(place.field))) place.field->setContentText(with.c_str());
+}
+
+void MailWriteBox::onSendRefused(Object* reply) {
     engine::log("发送失败");
-    m_strReceivers.clear();
+    // The stored recipients go as sent; the fields keep what they show.
+    replaceSent(reply, "ToUserNickNames", "", false);
 }
 
 std::pair<std::string, std::string> MailWriteBox::unknownNames(const std::vector<std::string>& names) {
@@ -235,7 +256,6 @@ void MailWriteBox::onListInfoBack(Object* reply) {
 
 void MailWriteBox::onSendBack(Object* reply) {
     engine::log("发送成功");
-    m_strReceivers.clear();
     std::vector<std::string> unknown;
     if (Array* names = MailRead::arrayOf(NetReply::body(reply), "InexistNames"))
         for (unsigned int i = 0; i < names->count(); ++i)
@@ -244,15 +264,12 @@ void MailWriteBox::onSendBack(Object* reply) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     if (!unknown.empty()) {
         const auto [kept, shown] = unknownNames(unknown);
-        m_strReceivers = kept;
         toast("mailSendResultCannotFindperson", {shown});
-        if (m_pReceiverField) m_pReceiverField->setContentText(kept.c_str());
+        replaceSent(reply, "ToUserNickNames", kept);
     } else {
-        m_strSubject.clear();
-        m_strContent.clear();
-        m_strReceivers.clear();
-        for (xTextField* field : {m_pReceiverField, m_pSubjectField, m_pContentField})
-            if (field) field->setContentText("");
+        // Only what still holds the mail sent is emptied: a mail written since stays.
+        for (const char* key : {"ToUserNickNames", "Subject", "Content"})
+            replaceSent(reply, key, "");
         toast("mailSendScee");
         bus->dispatcherEvent("MAIL_SHOW_SHOUJIAN_LIST", nullptr);
     }

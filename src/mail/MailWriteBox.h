@@ -10,7 +10,9 @@
 //   "mailthemminTip", "mailcontenmTip").
 // - An accepted reply naming unknown players puts back at most the first two (the toast ends "..."
 //   from the third); one naming none empties the draft and goes to the received page. Either way the
-//   sent list reloads ("MAIL_SEND_MAIL_BUSELF"). A refusal keeps the fields.
+//   sent list reloads ("MAIL_SEND_MAIL_BUSELF"). A refusal keeps the fields. The texts sent travel with
+//   the request, and a reply puts back or empties only a field or stored text that still holds what
+//   was sent: after the time-out the player may have written another mail.
 // Main thread only.
 #pragma once
 
@@ -73,6 +75,9 @@ private:
     xTextField* makeField(engine::Node* area, const char* placeholder, int max, int mode,
                           const std::string& text);
     void storeFields();
+    // Puts with in the place of a text the reply's mail sent (key of its request), in the field and in
+    // the stored string (not in the field unless inField), wherever it still holds that text.
+    void replaceSent(engine::Object* reply, const char* key, const std::string& with, bool inField = true);
 
     std::string m_strReceivers;
     std::string m_strSubject;

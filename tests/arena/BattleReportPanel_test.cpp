@@ -498,3 +498,48 @@ TEST_F(BattleReportPanelTest, AFoeMadeIsToldByTheNameItsRequestCarried) {
         stepSeconds(3, 0.5f);
     }
 }
+
+// The foe made is told once, as its 19019 is accepted: already while the list asked after it is out,
+// and not again at that list's answer, its refusal, or an answer after its time-out.
+TEST_F(BattleReportPanelTest, AFoeMadeIsToldOnceAsItIsAccepted) {
+    const std::string told = panelText("becomeEnemiesTip", {"Lu"});
+    auto toasts = [&] {
+        int n = 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == told ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* name;
+        bool refused;
+        bool late;
+    } cases[] = {{"the list answered", false, false},
+                 {"the list refused", true, false},
+                 {"the list answered after its time-out", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        refresh(list({report(5, 1, 1)}));
+        game.accept(BattleReportPanel::kMakeFoeRequest, "{}");
+        // The list asked after the foe is answered when the test says so.
+        game.setSilent(BattleReportPanel::kReportRequest);
+        const std::size_t asked = game.countOf(BattleReportPanel::kReportRequest);
+        page->isFriend();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleReportPanel::kReportRequest) == asked + 1; }));
+        settle();
+        EXPECT_EQ(toasts(), 1) << "told as the foe is made";
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+            ASSERT_FALSE(page->isRequestPending());
+            ASSERT_EQ(toasts(), 0) << "the first toast has gone";
+        }
+        const auto sent = game.messagesOfType(BattleReportPanel::kReportRequest).back();
+        ASSERT_TRUE(game.sendJson(c.refused ? WirePeer::replyJson(sent, 0, "{}", R"({"-92009001":"busy"})")
+                                            : WirePeer::replyJson(sent, 1, list({report(8, 2, 0)}))));
+        settle();
+        EXPECT_EQ(toasts(), c.late ? 0 : 1) << "never told again";
+        EXPECT_EQ(page->getShownReports()->count(), 1u);
+        EXPECT_EQ(page->getSelected()->getBrBattleReportId(), c.refused ? 5 : 8);
+        game.clearScript(BattleReportPanel::kReportRequest);
+        stepSeconds(3, 0.5f); // the toasts of this case go before the next
+    }
+}

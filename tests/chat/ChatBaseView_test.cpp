@@ -355,3 +355,107 @@ TEST_F(ChatBaseViewTest, AnOlderPageThatCannotLeaveGivesScrollingBackAndKeepsThe
     EXPECT_EQ(records->count(), 2u);
     EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
 }
+
+namespace {
+
+// A private chat page of one message from friend, with its counters.
+std::string friendPage(int friendId, const std::string& content, int chatId, int page, int maxPage,
+                       int minChatId) {
+    return R"({"MsgInfo":[{"ChatId":")" + std::to_string(chatId) + R"(","Channel":"12","PlayerId":")" +
+           std::to_string(friendId) + R"(","PlayerName":"Friend","ToUserId":"812","Content":")" + content +
+           R"(","SendTime":"1700000100"}],"PageNum":")" + std::to_string(page) + R"(","MaxPageNum":")" +
+           std::to_string(maxPage) + R"(","MinChatId":")" + std::to_string(minChatId) + R"("})";
+}
+
+struct Counters {
+    int page, maxPage, minChatId, oldestChatId;
+    bool operator==(const Counters&) const = default;
+};
+
+Counters countersOf(const ChatBaseView* view) {
+    return {view->getPageNum(), view->getMaxPageNum(), view->getMinChatId(), view->getOldestChatId()};
+}
+
+} // namespace
+
+// The friends window shows every conversation in one view: friend 77's first page, answered only once
+// friend 78 is shown (78's own page answered before it, refused or still out), fills 77's records and
+// leaves 78's records, the table and the page counters alone.
+TEST_F(ChatBaseViewTest, AFirstPageAnsweredAfterAnotherConversationWasShownFillsOnlyItsOwn) {
+    const struct {
+        const char* name;
+        int secondFlag; // 78's page: 1 answered, 0 refused, -1 still out
+    } cases[] = {{"78 answered first", 1}, {"78 refused", 0}, {"78 still out", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // 77 is answered when the test says so; 78 by the case.
+        game.setScript(ChatBaseView::kFriendHistory,
+                       [c](const WirePeer::Message& m) -> std::vector<std::string> {
+                           if (m.paraNumber("FriendId") == 77 || c.secondFlag < 0) return {};
+                           if (c.secondFlag == 0)
+                               return {WirePeer::replyJson(m, 0, "{}", R"({"-11005001":"busy"})")};
+                           return {WirePeer::replyJson(m, 1, friendPage(78, "to 78", 60, 1, 2, 5))};
+                       });
+        RefPtr<Array> first = Array::create(), second = Array::create();
+        const std::size_t asked = game.countOf(ChatBaseView::kFriendHistory);
+        view->show(first.get(), 12, 77);
+        view->show(second.get(), 12, 78);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(ChatBaseView::kFriendHistory) == asked + 2; }));
+        settle();
+        const auto request = game.messagesOfType(ChatBaseView::kFriendHistory).at(asked);
+        ASSERT_EQ(request.paraNumber("FriendId"), 77);
+        const Counters before = countersOf(view);
+        if (c.secondFlag == 1) EXPECT_EQ(before, (Counters{1, 2, 5, 60}));
+        const std::size_t shown = second->count();
+        ASSERT_EQ(shown, c.secondFlag == 1 ? 1u : 0u);
+
+        ASSERT_TRUE(game.sendJson(WirePeer::replyJson(request, 1, friendPage(77, "to 77", 50, 1, 5, 1))));
+        settle();
+        ASSERT_EQ(first->count(), 1u) << "77's page fills 77's records";
+        EXPECT_EQ(text(static_cast<Array*>(first->objectAtIndex(0))), "to 77");
+        ASSERT_EQ(second->count(), shown);
+        if (shown) EXPECT_EQ(text(static_cast<Array*>(second->objectAtIndex(0))), "to 78");
+        EXPECT_EQ(view->getTable()->getRowNumber(), static_cast<int>(shown));
+        EXPECT_EQ(countersOf(view), before);
+        EXPECT_EQ(view->getTalkID(), 78);
+        view->forgetRequests();
+    }
+}
+
+// An older page of 77's, answered once 78 is shown, goes in front of 77's records; 78's records, table
+// and counters stay, and the wait for it ends (scrolling comes back).
+TEST_F(ChatBaseViewTest, AnOlderPageAnsweredAfterAnotherConversationWasShownGoesInFrontOfItsOwn) {
+    game.setScript(ChatBaseView::kFriendHistory, [](const WirePeer::Message& m) -> std::vector<std::string> {
+        const long long friendId = m.paraNumber("FriendId");
+        if (friendId == 78) return {WirePeer::replyJson(m, 1, friendPage(78, "to 78", 60, 1, 2, 5))};
+        if (m.paraNumber("ChatId") < 0)
+            return {WirePeer::replyJson(m, 1, friendPage(77, "to 77", 50, 1, 5, 1))};
+        return {}; // 77's older page: when the test says so
+    });
+    RefPtr<Array> first = Array::create(), second = Array::create();
+    view->show(first.get(), 12, 77);
+    ASSERT_TRUE(pumpUntil([&] { return first->count() == 1; }));
+    settle();
+    view->requestOtherInfo();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ChatBaseView::kFriendHistory) == 2; }));
+    const auto older = game.messagesOfType(ChatBaseView::kFriendHistory).back();
+    ASSERT_EQ(older.paraNumber("ChatId"), 50);
+    ASSERT_TRUE(view->isLoadingOlder());
+    view->show(second.get(), 12, 78);
+    ASSERT_TRUE(pumpUntil([&] { return second->count() == 1; }));
+    settle();
+    const Counters before = countersOf(view);
+    EXPECT_EQ(before, (Counters{1, 2, 5, 60}));
+
+    ASSERT_TRUE(game.sendJson(WirePeer::replyJson(older, 1, friendPage(77, "older to 77", 40, 2, 5, 1))));
+    settle();
+    ASSERT_EQ(first->count(), 2u);
+    EXPECT_EQ(text(static_cast<Array*>(first->objectAtIndex(0))), "older to 77");
+    EXPECT_EQ(text(static_cast<Array*>(first->objectAtIndex(1))), "to 77");
+    ASSERT_EQ(second->count(), 1u);
+    EXPECT_EQ(text(static_cast<Array*>(second->objectAtIndex(0))), "to 78");
+    EXPECT_EQ(view->getTable()->getRowNumber(), 1);
+    EXPECT_EQ(countersOf(view), before);
+    EXPECT_FALSE(view->isLoadingOlder());
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+}

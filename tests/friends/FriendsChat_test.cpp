@@ -374,3 +374,49 @@ TEST_F(FriendsChatTest, TheShownFriendIsRecordedOnlyWhileTheOpenedWindowLives) {
         R"({"Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"back"})");
     EXPECT_TRUE(pumpUntil([&] { return global()->getUnReadFriChatCount(77) == 1; }));
 }
+
+// A message that did not arrive (refused or unanswered until its time-out) comes back into the one
+// entry of the window only while the entry is empty and the conversation it was written in is shown.
+TEST_F(FriendsChatTest, AMessageThatDidNotArriveComesBackToItsOwnConversationOnly) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    open(78);
+    const struct {
+        const char* name;
+        bool refused;           // else unanswered
+        const char* typedSince; // null: the entry left empty
+        int shownAtTheEnd;
+        const char* entry;
+    } cases[] = {{"refused", true, nullptr, 77, "hello"},
+                 {"refused, a text typed since", true, "more", 77, "more"},
+                 {"unanswered", false, nullptr, 77, "hello"},
+                 {"unanswered, another conversation shown", false, nullptr, 78, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->show(77);
+        settle();
+        if (c.refused)
+            game.refuse(FriendsChat_New::kSendType, R"({"-11004001":"not now"})");
+        else
+            game.setSilent(FriendsChat_New::kSendType);
+        window->getTextField()->setContentText("hello");
+        const std::size_t sent = game.countOf(FriendsChat_New::kSendType);
+        window->sendChatInfo();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendsChat_New::kSendType) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(FriendsChat_New::kSendType).back().paraText("FriendId"), "77");
+        EXPECT_EQ(std::string(window->getTextField()->getContentText()), "");
+        if (c.typedSince) window->getTextField()->setContentText(c.typedSince);
+        if (c.shownAtTheEnd != 77) window->show(c.shownAtTheEnd);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !window->isRequestPending(); }));
+            EXPECT_TRUE(toasted("not now"));
+        } else {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(window->isRequestPending());
+        }
+        EXPECT_EQ(std::string(window->getTextField()->getContentText()), c.entry);
+        window->getTextField()->setContentText("");
+        game.clearScript(FriendsChat_New::kSendType);
+        stepSeconds(3, 0.5f); // the toasts go
+    }
+}

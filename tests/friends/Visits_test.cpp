@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -69,8 +70,26 @@ protected:
     }
     void TearDown() override {
         panels()->removeAllView();
+        friendLayer = nullptr;
         PanelNetTest::TearDown();
     }
+    // The friend list opened on a friend layer of the running scene, its list read.
+    FriendListPanel* openFriendList() {
+        Singleton<FriendController>::instance()->init();
+        friendLayer = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(friendLayer.get());
+        global()->setFriendLayer(friendLayer.get());
+        Dictionary* open = Dictionary::create();
+        open->setObject(Integer::create(28), "operateType");
+        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
+        settle(); // the list is in (it is asked beside the panel's actions)
+        return dynamic_cast<FriendListPanel*>(friendLayer->getChildByTag(FriendListPanel::kTag));
+    }
+    // A one-key visit (of request type, sent by visit) ending each way without a success: the flag is
+    // cleared while it is out and comes back at its end (at once when nothing could leave).
+    void oneKeyEndsGiveTheFlagBack(long long type, const std::function<void()>& visit,
+                                   const std::function<bool()>& pending);
+    RefPtr<Layer> friendLayer;
     // A scene of class T, or a scene's child of class T, running (or coming in by a cross-fade).
     template <class T> T* onStage(bool arrived = false) {
         Scene* s = Director::sharedDirector()->getRunningScene();
@@ -485,16 +504,8 @@ TEST_F(VisitsTest, AFriendChosenInTheStripIsVisitedOnlyOnceTheServerAccepts) {
 // --- a whole visit --------------------------------------------------------------------------------
 
 TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
-    Singleton<FriendController>::instance()->init();
-    RefPtr<Layer> friends(Layer::create());
-    Director::sharedDirector()->getRunningScene()->addChild(friends.get());
-    global()->setFriendLayer(friends.get());
-    Dictionary* open = Dictionary::create();
-    open->setObject(Integer::create(28), "operateType");
-    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
-    auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
+    FriendListPanel* list = openFriendList();
     ASSERT_NE(list, nullptr);
-    settle(); // the list is in (it is asked beside the panel's actions)
     player()->setCanOneKeyVisit(0);
     list->btnCallBackVisit(); // the favourite friend: Ma Chao (78)
     ASSERT_TRUE(driveUntil([&] { return onStage<VisitsScene>() && onStage<VisitsScene>()->isStarted(); }));
@@ -566,4 +577,74 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     for (int type : {VisitsController::kVisitType, TalkButton::kTalkType, VisitPanel::kFlowerType,
                      FriendGive::kDrawType, FriendGive::kConfirmType})
         EXPECT_EQ(game.countOf(type), 1u) << type;
+}
+
+// --- the one-key visit's flag ---------------------------------------------------------------------
+
+namespace {
+
+// How a one-key visit ends without a success; the connection goes down for the last.
+const struct OneKeyEnd {
+    const char* name;
+    bool refused; // else unanswered, or (sent false) not sent
+    bool sent;
+} kOneKeyEnds[] = {{"refused", true, true}, {"unanswered", false, true}, {"not sent", false, false}};
+
+} // namespace
+
+void VisitsTest::oneKeyEndsGiveTheFlagBack(long long type, const std::function<void()>& visit,
+                                           const std::function<bool()>& pending) {
+    for (const OneKeyEnd& e : kOneKeyEnds) {
+        SCOPED_TRACE(e.name);
+        player()->setCanOneKeyVisit(1);
+        const std::size_t asked = game.countOf(type);
+        if (e.refused)
+            game.refuse(type, R"({"-21010":"away"})");
+        else
+            game.setSilent(type);
+        if (!e.sent) ASSERT_TRUE(dropGameConnection());
+        visit();
+        if (!e.sent) {
+            EXPECT_EQ(player()->getCanOneKeyVisit(), 1) << "back at once";
+            EXPECT_EQ(game.countOf(type), asked);
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == asked + 1; }));
+        if (e.refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !pending(); }));
+        } else {
+            EXPECT_EQ(player()->getCanOneKeyVisit(), 0) << "cleared while it is out";
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(pending());
+        }
+        EXPECT_EQ(player()->getCanOneKeyVisit(), 1);
+        game.clearScript(type);
+    }
+}
+
+// The one-key visit clears the flag as it goes (so the next visit is a plain one) and gives it back
+// when the server refuses it, at its time-out, and at once when nothing could leave: from the friend
+// list (21010 through the visits) and from the visited city's strip (21010 from the results panel).
+TEST_F(VisitsTest, AOneKeyVisitThatDoesNotGoThroughGivesItsFlagBack) {
+    FriendListPanel* list = openFriendList();
+    ASSERT_NE(list, nullptr);
+    oneKeyEndsGiveTheFlagBack(
+        VisitsController::kOneKeyVisitType, [&] { list->visitFriendOneKey(); },
+        [] { return Singleton<VisitsController>::instance()->isRequestPending(); });
+    EXPECT_EQ(game.messagesOfType(VisitsController::kOneKeyVisitType).back().paraNumber("FriendId"), 78);
+}
+
+TEST_F(VisitsTest, AOneKeyVisitFromTheStripThatDoesNotGoThroughGivesItsFlagBack) {
+    ASSERT_TRUE(Singleton<VisitsController>::instance()->VisitsPlayer(78, false));
+    ASSERT_TRUE(
+        driveUntil([&] { return onStage<VisitsScene>(true) && onStage<VisitsScene>()->isStarted(); }));
+    VisitPanel* panel = onStage<VisitsScene>()->getVisitPanel();
+    ASSERT_NE(panel, nullptr);
+    oneKeyEndsGiveTheFlagBack(
+        FriendOneKeyVisit::kOneKeyType, [&] { panel->sendOneKeyVisit(); },
+        [] {
+            auto* results =
+                dynamic_cast<FriendOneKeyVisit*>(panels()->getPanelById(ViewIds::kFriendOneKeyVisit));
+            return results && results->isRequestPending();
+        });
 }

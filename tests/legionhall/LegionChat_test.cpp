@@ -228,3 +228,48 @@ TEST_F(LegionChatTest, AnUnansweredNextPageLetsTheListScrollAtTheTimeOutAndItsLa
 }
 
 } // namespace
+
+// A message that did not arrive (refused, with the server's message shown, or unanswered until its
+// time-out) comes back into the entry while the entry is empty, and the channel's wait goes back.
+TEST_F(LegionChatTest, AMessageThatDidNotArriveComesBackAndItsWaitGoesBack) {
+    LegionChat* chat = open();
+    ASSERT_NE(chat, nullptr);
+    player()->setLevel(1);
+    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(3, 1);
+    const struct {
+        const char* name;
+        bool refused;           // else unanswered
+        const char* typedSince; // null: the entry left empty
+    } cases[] = {{"refused", true, nullptr},
+                 {"refused, a text typed since", true, "more"},
+                 {"unanswered", false, nullptr},
+                 {"unanswered, a text typed since", false, "more"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused)
+            game.refuse(LegionChat::kSendType, R"({"-11001001":"silenced"})");
+        else
+            game.setSilent(LegionChat::kSendType);
+        const int waited = Singleton<TimerManager>::instance()->getServerTime() - interval;
+        chat->setLastSendTime(waited);
+        chat->getInput()->setContentText("hello");
+        const std::size_t sent = game.countOf(LegionChat::kSendType);
+        chat->sendChatInfo();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionChat::kSendType) == sent + 1; }));
+        ASSERT_NE(chat->getLastSendTime(), waited) << "the wait starts as it goes";
+        EXPECT_EQ(std::string(chat->getInput()->getContentText()), "");
+        if (c.typedSince) chat->getInput()->setContentText(c.typedSince);
+        if (c.refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !chat->isRequestPending(); }));
+            EXPECT_TRUE(toasted("silenced")) << "the refusal is shown";
+        } else {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(chat->isRequestPending());
+        }
+        EXPECT_EQ(std::string(chat->getInput()->getContentText()), c.typedSince ? c.typedSince : "hello");
+        EXPECT_EQ(chat->getLastSendTime(), waited);
+        game.clearScript(LegionChat::kSendType);
+        stepSeconds(3, 0.5f); // the toasts go
+    }
+    panels()->close(ViewIds::kLegionChat);
+}

@@ -30,6 +30,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -917,4 +918,100 @@ TEST_F(MailTest, ThePlainContactPanelShowsTheRelatedUsersCentredOnTheTopLayer) {
     view->closeView();
     global()->setTopLayer(nullptr);
     top->removeFromParentAndCleanup(true);
+}
+
+// A mail answered while out or after its time-out, once the player has written on: the reply empties,
+// or puts the unknown names into, only what still holds the mail it sent (recipients compared as sent,
+// whatever separators were typed); a refusal empties the stored recipients only while they are the ones
+// sent (here the page is left before it comes, so the stored texts are the draft).
+TEST_F(MailTest, AMailAnsweredLateEmptiesOrMarksOnlyWhatStillHoldsIt) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailWriteBox* write = mail()->getWriteBox();
+    ASSERT_NE(write, nullptr);
+    const struct {
+        const char* name;
+        const char* answer;                 // null: refused, the page left before the answer
+        const char *to, *subject, *content; // typed after the send (null: left as sent)
+        const char *shownTo, *shownSubject, *shownContent;
+    } cases[] = {
+        {"sent, another mail written since", "{}", "马超", "新事", "后日", "马超", "新事", "后日"},
+        {"sent, only the subject written since", "{}", nullptr, "新事", nullptr, "", "新事", ""},
+        {"unknown names, other recipients since", R"({"InexistNames":["甲"]})", "马超", nullptr, nullptr,
+         "马超", "出征", "明日辰时"},
+        {"unknown names, the same recipients retyped", R"({"InexistNames":["甲"]})", "张飞；赵云", nullptr,
+         nullptr, "甲", "出征", "明日辰时"},
+        {"refused, other recipients since", nullptr, "马超", nullptr, nullptr, "马超", "出征", "明日辰时"},
+    };
+    for (const auto& c : cases)
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (late ? ", after the time-out" : ", while out"));
+            mail()->getMailTab()->switchTo(2);
+            ASSERT_NE(write->getReceiverField(), nullptr);
+            write->getReceiverField()->setContentText("张飞;赵云");
+            write->getSubjectField()->setContentText("出征");
+            write->getContentField()->setContentText("明日辰时");
+            if (c.answer)
+                game.accept(MailWriteBox::kSendType, c.answer);
+            else
+                game.refuse(MailWriteBox::kSendType, R"({"e":"no"})");
+            const std::size_t sent = game.countOf(MailWriteBox::kSendType);
+            game.holdReplies(true);
+            write->clickSendBtn();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(MailWriteBox::kSendType) == sent + 1; }));
+            if (late) {
+                stepSeconds(BaseView::requestTimeout() + 1);
+                ASSERT_FALSE(write->isRequestPending());
+            }
+            if (c.to) write->getReceiverField()->setContentText(c.to);
+            if (c.subject) write->getSubjectField()->setContentText(c.subject);
+            if (c.content) write->getContentField()->setContentText(c.content);
+            if (!c.answer) mail()->getMailTab()->switchTo(0);
+            game.holdReplies(false);
+            game.releaseHeld();
+            settle();
+            ASSERT_FALSE(write->isRequestPending());
+            // What the page shows when the player comes back to it.
+            mail()->getMailTab()->switchTo(2);
+            ASSERT_NE(write->getReceiverField(), nullptr);
+            EXPECT_STREQ(write->getReceiverField()->getContentText(), c.shownTo);
+            EXPECT_STREQ(write->getSubjectField()->getContentText(), c.shownSubject);
+            EXPECT_STREQ(write->getContentField()->getContentText(), c.shownContent);
+            stepSeconds(3, 0.5f); // the toasts go
+        }
+}
+
+namespace {
+class MailHeldRequestsTest : public testsupport::HeldRows<MailTest> {};
+} // namespace
+
+// The mail box's requests whose reply writes what the server changed hold the screen while they are out,
+// and their reply, once let through, still writes it: the attachments of the mails ticked (18008) and
+// those of the mail read (18005), each the player's copper.
+TEST_F(MailHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
+    MailBoxView* list = nullptr;
+    MailReadBox* box = nullptr;
+    const std::vector<testsupport::HeldRow> rows = {
+        {"the attachments of the mails ticked", MailBoxView::kReceiveAllType,
+         [&] {
+             player()->setCopper(1000);
+             list = openInbox();
+             ASSERT_NE(list, nullptr);
+             list->getMails()[0]->setSelect(true); // mail 12, with attachments
+             list->selectHandler();
+         },
+         [&] { list->receiveAttachment(); }, [&] { return player()->getCopper() == 1500; }},
+        {"an attachment of the mail read", MailReadBox::kReceiveType,
+         [&] {
+             player()->setCopper(1000);
+             list = openInbox();
+             ASSERT_NE(list, nullptr);
+             MailModel* first = list->getMails()[0].get();
+             GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", first);
+             box = mail()->getReceivedView()->getMailReadBox();
+             ASSERT_NE(box, nullptr);
+             ASSERT_TRUE(pumpUntil([&] { return first->getAttachmentList().size() == 2; }));
+         },
+         [&] { box->receiveHandler(); }, [&] { return player()->getCopper() == 1500; }},
+    };
+    checkHeldRows(rows);
 }
