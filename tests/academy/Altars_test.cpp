@@ -626,10 +626,14 @@ TEST_F(AltarsTest, ANextPageThatDoesNotComeLetsTheListScrollAgainAsItStands) {
             game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"x"})");
         else
             game.setSilent(AltarDraws::kLuckyType);
-        // Scrolled to the end: the tenth row shows and the second page is asked.
+        // Scrolled to the end: the tenth row shows and the second page is asked (its refusal held until
+        // the list is seen waiting).
+        game.holdReplies(true);
         table->setContentOffset(Point(0, 0), false);
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) == asked + 1; }));
         EXPECT_FALSE(table->getIsScroll());
+        game.holdReplies(false);
+        game.releaseHeld();
         settle();
         if (!c.answered) stepSeconds(3, 0.5f);
         EXPECT_FALSE(list->isRequestPending());

@@ -18,7 +18,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
@@ -200,34 +200,22 @@ TEST_F(StoredRepliesTest, EachHoldsTheScreenUntilItsReplyWhichWritesTheChange) {
          }},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        game.accept(row.type, row.reply);
-        const std::size_t sent = game.countOf(row.type);
-        ASSERT_TRUE(row.open());
-        game.holdReplies(true);
-        row.act();
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == sent + 1; }));
-        EXPECT_TRUE(testsupport::screenHeld());
-        if (!testsupport::screenHeld()) {
-            // Nothing more to see in this row; the next starts clean.
-            game.holdReplies(false);
-            game.releaseHeld();
-            panels()->removeAllView();
-            cells.clear();
-            settle();
-            continue;
-        }
-        BaseView* panel = panels()->getPanelById(row.viewId);
-        ASSERT_NE(panel, nullptr);
-        tapClose(row.viewId);
-        settle();
-        EXPECT_EQ(panels()->getPanelById(row.viewId), panel) << "the close is swallowed";
-        EXPECT_FALSE(row.written());
-        game.holdReplies(false);
-        EXPECT_EQ(game.releaseHeld(), 1u);
-        ASSERT_TRUE(pumpUntil([&] { return row.written(); }));
-        settle();
-        EXPECT_FALSE(testsupport::screenHeld());
+        const testsupport::HeldRow held{row.name,
+                                        row.type,
+                                        [&] {
+                                            game.accept(row.type, row.reply);
+                                            ASSERT_TRUE(row.open());
+                                        },
+                                        row.act,
+                                        row.written,
+                                        [&] {
+                                            BaseView* panel = panels()->getPanelById(row.viewId);
+                                            tapClose(row.viewId);
+                                            settle();
+                                            return panel && panels()->getPanelById(row.viewId) == panel;
+                                        }};
+        testsupport::expectHeldUntilWritten(
+            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
         panels()->removeAllView();
         cells.clear();
         settle();

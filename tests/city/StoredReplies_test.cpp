@@ -5,7 +5,7 @@
 #include "city/BuySoldier.h"
 #include "core/PlayerInfo.h"
 #include "engine/Value.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "widgets/XCustomButton.h"
@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace engine;
 
@@ -77,32 +78,27 @@ TEST_F(CityStoredRepliesTest, APurchaseHoldsTheScreenUntilItsReplyWhichWritesIt)
          [] { return player()->getSoldierNum() == 500 && player()->getGold() == 600; }},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        game.accept(row.type, row.reply);
-        const auto [ok, cancel] = row.open();
-        ASSERT_NE(ok, nullptr);
-        ASSERT_NE(cancel, nullptr);
-        Node* panel = shown();
-        game.holdReplies(true);
-        testsupport::tap(1, testsupport::centreOf(ok));
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == 1; }));
-        EXPECT_TRUE(testsupport::screenHeld());
-        if (!testsupport::screenHeld()) {
-            // Nothing more to see in this row; the next starts clean.
-            game.holdReplies(false);
-            game.releaseHeld();
-            popup->removeChildByTag(CityModalPanel::kModalTag, true);
-            settle();
-            continue;
-        }
-        testsupport::tap(2, testsupport::centreOf(cancel));
-        EXPECT_EQ(shown(), panel) << "Cancel is swallowed";
-        EXPECT_FALSE(row.written());
-        game.holdReplies(false);
-        EXPECT_EQ(game.releaseHeld(), 1u);
-        ASSERT_TRUE(pumpUntil([&] { return row.written(); }));
+        XCustomButton* ok = nullptr;
+        XCustomButton* cancel = nullptr;
+        const testsupport::HeldRow held{row.name,
+                                        row.type,
+                                        [&] {
+                                            game.accept(row.type, row.reply);
+                                            std::tie(ok, cancel) = row.open();
+                                            ASSERT_NE(ok, nullptr);
+                                            ASSERT_NE(cancel, nullptr);
+                                        },
+                                        [&] { testsupport::tap(1, testsupport::centreOf(ok)); },
+                                        row.written,
+                                        [&] {
+                                            Node* panel = shown();
+                                            testsupport::tap(2, testsupport::centreOf(cancel));
+                                            return panel && shown() == panel;
+                                        }};
+        testsupport::expectHeldUntilWritten(
+            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
+        if (!cancel) continue;
         settle();
-        EXPECT_FALSE(testsupport::screenHeld());
         if (shown()) testsupport::tap(3, testsupport::centreOf(cancel));
         EXPECT_EQ(shown(), nullptr);
         settle();

@@ -401,12 +401,16 @@ TEST_F(FriendsChatTest, AMessageThatDidNotArriveComesBackToItsOwnConversationOnl
             game.setSilent(FriendsChat_New::kSendType);
         window->getTextField()->setContentText("hello");
         const std::size_t sent = game.countOf(FriendsChat_New::kSendType);
+        // The refusal waits until the entry has been seen emptied and typed into.
+        game.holdReplies(true);
         window->sendChatInfo();
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendsChat_New::kSendType) == sent + 1; }));
         EXPECT_EQ(game.messagesOfType(FriendsChat_New::kSendType).back().paraText("FriendId"), "77");
         EXPECT_EQ(std::string(window->getTextField()->getContentText()), "");
         if (c.typedSince) window->getTextField()->setContentText(c.typedSince);
         if (c.shownAtTheEnd != 77) window->show(c.shownAtTheEnd);
+        game.holdReplies(false);
+        game.releaseHeld();
         if (c.refused) {
             ASSERT_TRUE(pumpUntil([&] { return !window->isRequestPending(); }));
             EXPECT_TRUE(toasted("not now"));

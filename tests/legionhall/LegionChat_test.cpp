@@ -254,11 +254,15 @@ TEST_F(LegionChatTest, AMessageThatDidNotArriveComesBackAndItsWaitGoesBack) {
         chat->setLastSendTime(waited);
         chat->getInput()->setContentText("hello");
         const std::size_t sent = game.countOf(LegionChat::kSendType);
+        // The refusal waits until the entry and the wait have been seen as the send left them.
+        game.holdReplies(true);
         chat->sendChatInfo();
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionChat::kSendType) == sent + 1; }));
         ASSERT_NE(chat->getLastSendTime(), waited) << "the wait starts as it goes";
         EXPECT_EQ(std::string(chat->getInput()->getContentText()), "");
         if (c.typedSince) chat->getInput()->setContentText(c.typedSince);
+        game.holdReplies(false);
+        game.releaseHeld();
         if (c.refused) {
             ASSERT_TRUE(pumpUntil([&] { return !chat->isRequestPending(); }));
             EXPECT_TRUE(toasted("silenced")) << "the refusal is shown";

@@ -25,6 +25,9 @@ struct HeldRow {
     std::function<void()> show;    // the panel up as the row needs, its own loads answered (or null)
     std::function<void()> act;     // the panel's action, which sends type
     std::function<bool()> written; // whether the reply's change is in the player's records
+    // A touch that would drop the reply (a cancel, the frame's close) while it is out, or null; answers
+    // whether the panel is still up after it.
+    std::function<bool()> leave;
 };
 
 // wait: the fixture's pumpUntil (or driveUntil, which steps game time, for a change written a moment
@@ -40,6 +43,7 @@ inline void expectHeldUntilWritten(GamePeer& game,
     row.act();
     ASSERT_TRUE(wait([&] { return game.countOf(row.type) == sent + 1; })) << "the request left";
     EXPECT_TRUE(screenHeld()) << "held while the reply is out";
+    if (row.leave) EXPECT_TRUE(row.leave()) << "the touch is swallowed";
     EXPECT_FALSE(row.written()) << "nothing written before the reply";
     game.holdReplies(false);
     EXPECT_GE(game.releaseHeld(), 1u);

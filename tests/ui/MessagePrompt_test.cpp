@@ -23,7 +23,7 @@
 #include "net/CitySocket.h"
 #include "shop/BuyResource.h"
 #include "shop/SuperShop.h"
-#include "support/HeldScreen.h"
+#include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
@@ -724,38 +724,30 @@ TEST_F(MessagePromptTest, ItsRequestsHoldTheScreenUntilTheReplyWhichIsWritten) {
          [] { return player()->getGold() == 100000 - 150 && player()->getWorkerTotal() == 3; }},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
         player()->setCopper(0);
         player()->setGold(100000);
         player()->setWorkerTotal(2);
         player()->setFreeWorker(0);
-        game.accept(row.type, row.reply);
-        row.show();
-        MessagePrompt* prompt = shown(row.viewId);
-        ASSERT_NE(prompt, nullptr);
-        ASSERT_NE(prompt->getCancelButton(), nullptr);
-        game.holdReplies(true);
-        press(prompt->getOkButton());
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == 1; }));
-        EXPECT_TRUE(testsupport::screenHeld());
-        if (!testsupport::screenHeld()) {
-            // Nothing more to see in this row; the next starts clean.
-            game.holdReplies(false);
-            game.releaseHeld();
-            manager()->removeAllView();
-            settle();
-            continue;
-        }
-        press(prompt->getCancelButton());
+        MessagePrompt* prompt = nullptr;
+        const testsupport::HeldRow held{row.name,
+                                        row.type,
+                                        [&] {
+                                            game.accept(row.type, row.reply);
+                                            row.show();
+                                            prompt = shown(row.viewId);
+                                            ASSERT_NE(prompt, nullptr);
+                                            ASSERT_NE(prompt->getCancelButton(), nullptr);
+                                        },
+                                        [&] { press(prompt->getOkButton()); },
+                                        row.written,
+                                        [&] {
+                                            press(prompt->getCancelButton());
+                                            settle();
+                                            return shown(row.viewId) == prompt && caller->cancels == 0;
+                                        }};
+        testsupport::expectHeldUntilWritten(
+            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
         settle();
-        EXPECT_EQ(shown(row.viewId), prompt) << "the cancel is swallowed";
-        EXPECT_EQ(caller->cancels, 0);
-        EXPECT_FALSE(row.written());
-        game.holdReplies(false);
-        EXPECT_EQ(game.releaseHeld(), 1u);
-        ASSERT_TRUE(pumpUntil([&] { return row.written(); }));
-        settle();
-        EXPECT_FALSE(testsupport::screenHeld());
         EXPECT_EQ(manager()->getViewById(row.viewId), nullptr);
     }
 }
