@@ -726,7 +726,9 @@ TEST_F(FunctionMenusTest, ALateVassalReplyStoresItsDataAndLeavesTheMenuOfTheBuil
         EXPECT_EQ(storedRevengeCount(), 3);
         Node* menu = bottom->getChildByTag(BuildLayerController::kBuildMenuTag);
         ASSERT_NE(menu, nullptr);
-        if (c.otherTapped) EXPECT_EQ(menu, shown);
+        if (c.otherTapped) {
+            EXPECT_EQ(menu, shown);
+        }
         EXPECT_EQ(hub->getBuildButtomMenu(), menu);
         EXPECT_EQ(bottom->getChildrenCount(), 1u);
     }

@@ -66,7 +66,9 @@ protected:
     template <typename T> T* openView(int viewId, PanelArgs args = {}) {
         EXPECT_TRUE(panels()->open(viewId, args));
         auto* panel = dynamic_cast<T*>(panels()->getPanelById(viewId));
-        if (panel) EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        if (panel) {
+            EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        }
         return panel;
     }
     TrainingPanel* openTraining() {

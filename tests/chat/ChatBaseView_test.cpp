@@ -405,7 +405,9 @@ TEST_F(ChatBaseViewTest, AFirstPageAnsweredAfterAnotherConversationWasShownFills
         const auto request = game.messagesOfType(ChatBaseView::kFriendHistory).at(asked);
         ASSERT_EQ(request.paraNumber("FriendId"), 77);
         const Counters before = countersOf(view);
-        if (c.secondFlag == 1) EXPECT_EQ(before, (Counters{1, 2, 5, 60}));
+        if (c.secondFlag == 1) {
+            EXPECT_EQ(before, (Counters{1, 2, 5, 60}));
+        }
         const std::size_t shown = second->count();
         ASSERT_EQ(shown, c.secondFlag == 1 ? 1u : 0u);
 
@@ -414,7 +416,9 @@ TEST_F(ChatBaseViewTest, AFirstPageAnsweredAfterAnotherConversationWasShownFills
         ASSERT_EQ(first->count(), 1u) << "77's page fills 77's records";
         EXPECT_EQ(text(static_cast<Array*>(first->objectAtIndex(0))), "to 77");
         ASSERT_EQ(second->count(), shown);
-        if (shown) EXPECT_EQ(text(static_cast<Array*>(second->objectAtIndex(0))), "to 78");
+        if (shown) {
+            EXPECT_EQ(text(static_cast<Array*>(second->objectAtIndex(0))), "to 78");
+        }
         EXPECT_EQ(view->getTable()->getRowNumber(), static_cast<int>(shown));
         EXPECT_EQ(countersOf(view), before);
         EXPECT_EQ(view->getTalkID(), 78);

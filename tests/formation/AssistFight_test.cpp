@@ -580,7 +580,9 @@ TEST_F(AssistChangeTest, ARosterReadRefusedOrUnansweredStillRebuildsTheWindow) {
         if (!refused) game.holdReplies(true);
         shown()->assistFight();
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kChooseType) == choices + 1; }));
-        if (!refused) EXPECT_EQ(game.releaseHeld(), 1u);
+        if (!refused) {
+            EXPECT_EQ(game.releaseHeld(), 1u);
+        }
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kRosterType) == reads + 1; }));
         PopUpViewManager* manager = panels();
         if (!refused) {

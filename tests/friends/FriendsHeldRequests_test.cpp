@@ -58,7 +58,9 @@ protected:
         EXPECT_TRUE(panels()->open(viewId, args));
         auto* panel = dynamic_cast<P*>(panels()->getPanelById(viewId));
         EXPECT_NE(panel, nullptr);
-        if (panel) EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        if (panel) {
+            EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        }
         return panel;
     }
     JubaoPanel* gathering() {

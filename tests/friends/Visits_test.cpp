@@ -602,7 +602,9 @@ void VisitsTest::oneKeyEndsGiveTheFlagBack(long long type, const std::function<v
             game.refuse(type, R"({"-21010":"away"})");
         else
             game.setSilent(type);
-        if (!e.sent) ASSERT_TRUE(dropGameConnection());
+        if (!e.sent) {
+            ASSERT_TRUE(dropGameConnection());
+        }
         visit();
         if (!e.sent) {
             EXPECT_EQ(player()->getCanOneKeyVisit(), 1) << "back at once";

@@ -43,7 +43,9 @@ inline void expectHeldUntilWritten(GamePeer& game,
     row.act();
     ASSERT_TRUE(wait([&] { return game.countOf(row.type) == sent + 1; })) << "the request left";
     EXPECT_TRUE(screenHeld()) << "held while the reply is out";
-    if (row.leave) EXPECT_TRUE(row.leave()) << "the touch is swallowed";
+    if (row.leave) {
+        EXPECT_TRUE(row.leave()) << "the touch is swallowed";
+    }
     EXPECT_FALSE(row.written()) << "nothing written before the reply";
     game.holdReplies(false);
     EXPECT_GE(game.releaseHeld(), 1u);
