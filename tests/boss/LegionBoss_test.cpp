@@ -56,7 +56,7 @@ engine::Array* arrayOf(const std::string& json) {
     return dynamic_cast<engine::Array*>(CJsonReader::CJsonToObject(json.c_str()));
 }
 
-class LegionBossTest : public PanelNetTest {
+class LegionBossTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -322,13 +322,11 @@ TEST_F(LegionBossTest, AReplyAfterThePanelWentReachesNobody) {
 TEST_F(LegionBossTest, ACallHoldsTheScreenUntilItsReplyTakesTheGold) {
     const testsupport::HeldScreen screen;
     LegionBoss* boss = nullptr;
-    testsupport::expectHeldUntilWritten(
-        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
-        {"the call", LegionBoss::kCallRequest,
-         [&] {
-             boss = open(awards(tier({2, 1}), "[]", "[]", 200));
-             player()->setGold(500);
-             game.accept(LegionBoss::kCallRequest, "{}");
-         },
-         [&] { boss->bossCall(); }, [] { return player()->getGold() == 300; }});
+    expectHeld({"the call", LegionBoss::kCallRequest,
+                [&] {
+                    boss = open(awards(tier({2, 1}), "[]", "[]", 200));
+                    player()->setGold(500);
+                    game.accept(LegionBoss::kCallRequest, "{}");
+                },
+                [&] { boss->bossCall(); }, [] { return player()->getGold() == 300; }});
 }

@@ -46,7 +46,7 @@ using buildingtest::addRecord;
 using buildingtest::now;
 using buildingtest::trainingSample;
 
-class StoredRepliesTest : public PanelNetTest {
+class StoredRepliesTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -216,8 +216,7 @@ TEST_F(StoredRepliesTest, EachHoldsTheScreenUntilItsReplyWhichWritesTheChange) {
                                             settle();
                                             return panel && panels()->getPanelById(row.viewId) == panel;
                                         }};
-        testsupport::expectHeldUntilWritten(
-            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
+        expectHeld(held);
         panels()->removeAllView();
         cells.clear();
         settle();

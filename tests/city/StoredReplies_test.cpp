@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-class CityStoredRepliesTest : public PanelNetTest {
+class CityStoredRepliesTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -95,8 +95,7 @@ TEST_F(CityStoredRepliesTest, APurchaseHoldsTheScreenUntilItsReplyWhichWritesIt)
                                             testsupport::tap(2, testsupport::centreOf(cancel));
                                             return panel && shown() == panel;
                                         }};
-        testsupport::expectHeldUntilWritten(
-            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
+        expectHeld(held);
         if (!cancel) continue;
         settle();
         if (shown()) testsupport::tap(3, testsupport::centreOf(cancel));

@@ -51,7 +51,7 @@
 
 namespace {
 
-class GemPagesTest : public PanelNetTest {
+class GemPagesTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -502,19 +502,17 @@ TEST_F(GemPagesTest, OneKeySynthesisHoldsTheScreenUntilItsReplyDropsTheGems) {
     const testsupport::HeldScreen screen;
     auto a = gemOf(2); // grade 3
     Synthesis* page = nullptr;
-    testsupport::expectHeldUntilWritten(
-        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
-        {"one-key synthesis of grade 4", TreasureReplies::kMergeType,
-         [&] {
-             registry()->updateTreasureDic(a.get(), 1);
-             page = add(Synthesis::create());
-             SynthesisDan* list = page->getGradeList();
-             list->roundin(nullptr);
-             list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
-             list->openUp(nullptr);
-         },
-         [&] { page->onkeysynthesisSendData(); },
-         [this] { return registry()->getTreasureModel(1) == nullptr; }});
+    expectHeld({"one-key synthesis of grade 4", TreasureReplies::kMergeType,
+                [&] {
+                    registry()->updateTreasureDic(a.get(), 1);
+                    page = add(Synthesis::create());
+                    SynthesisDan* list = page->getGradeList();
+                    list->roundin(nullptr);
+                    list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
+                    list->openUp(nullptr);
+                },
+                [&] { page->onkeysynthesisSendData(); },
+                [this] { return registry()->getTreasureModel(1) == nullptr; }});
 }
 
 TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {

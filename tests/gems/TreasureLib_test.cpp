@@ -36,7 +36,7 @@ namespace {
 
 using Gem = GemPeerState::Gem;
 
-class TreasureLibTest : public PanelNetTest {
+class TreasureLibTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -191,8 +191,7 @@ TEST_F(TreasureLibTest, ASaleHoldsTheScreenUntilItsReplyDropsTheGem) {
     const testsupport::HeldScreen screen;
     engine::RefPtr<NewTreasureModel> chosen;
     TreasureLib* bag = nullptr;
-    testsupport::expectHeldUntilWritten(
-        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
+    expectHeld(
         {"the sale", TreasureReplies::kSellType,
          [&] {
              twoGemsForSale();

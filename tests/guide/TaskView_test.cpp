@@ -62,7 +62,7 @@
 using namespace engine;
 
 namespace {
-class TaskPanelsTest : public PanelNetTest {
+class TaskPanelsTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -433,7 +433,6 @@ TEST_F(TaskPanelsTest, EachDailyClaimHoldsTheScreenUntilItsReplyPays) {
     auto* chest = static_cast<TaskModel*>(daily->getChests()->objectForKey(5));
     ASSERT_TRUE(task && chest);
     chest->setPosition(5);
-    const auto pump = [this](const std::function<bool()>& p) { return pumpUntil(p); };
     const testsupport::HeldRow rows[] = {
         {"a task (22003)", DailyTask::kClaimRequest, nullptr, [&] { daily->TouchBtnCallBack(task); },
          [&] { return task->getFIN() == TaskModel::kTaken && player()->getCopper() == 505; }},
@@ -441,7 +440,7 @@ TEST_F(TaskPanelsTest, EachDailyClaimHoldsTheScreenUntilItsReplyPays) {
          [&] { return chest->getFIN() == TaskModel::kTaken && player()->getCopper() == 505 + 1000; }},
     };
     for (const testsupport::HeldRow& row : rows)
-        testsupport::expectHeldUntilWritten(game, pump, row);
+        expectHeld(row);
 }
 
 // A daily claim that gives equipment asks for the bag, which alone brings the pieces: that bag holds

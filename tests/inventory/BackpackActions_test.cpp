@@ -30,7 +30,7 @@
 
 namespace {
 
-class BackpackActionsTest : public BackpackTest {
+class BackpackActionsTest : public testsupport::HeldRows<BackpackTest> {
 protected:
     NumInputPanel* pane() const {
         return dynamic_cast<NumInputPanel*>(popup->getChildByTag(NumInputPanel::kTag));
@@ -222,17 +222,15 @@ TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {
 TEST_F(BackpackActionsTest, AnExpansionHoldsTheScreenUntilItsReplyTakesTheGold) {
     const testsupport::HeldScreen screen;
     BackpackPanel* panel = nullptr;
-    testsupport::expectHeldUntilWritten(game,
-                                        [this](const std::function<bool()>& done) { return pumpUntil(done); },
-                                        {"the expansion", BackpackPanel::kExpandType,
-                                         [&] {
-                                             game.bag().set(20, 0, props({{1712, 1}}));
-                                             player()->setVipLevel(0);
-                                             player()->setGold(250);
-                                             panel = open();
-                                         },
-                                         [&] { panel->onPanelCBExtensionOK(); },
-                                         [] { return player()->getGold() == 50 && bag()->getSize() == 24; }});
+    expectHeld({"the expansion", BackpackPanel::kExpandType,
+                [&] {
+                    game.bag().set(20, 0, props({{1712, 1}}));
+                    player()->setVipLevel(0);
+                    player()->setGold(250);
+                    panel = open();
+                },
+                [&] { panel->onPanelCBExtensionOK(); },
+                [] { return player()->getGold() == 50 && bag()->getSize() == 24; }});
 }
 
 // The gold spent is never below zero, and what is left is never below zero either: no wrapped gold.

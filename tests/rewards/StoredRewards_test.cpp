@@ -28,7 +28,7 @@
 
 namespace {
 
-class StoredRewardsTest : public PanelNetTest {
+class StoredRewardsTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -108,6 +108,5 @@ TEST_F(StoredRewardsTest, EachPaidGameAndClaimHoldsTheScreenUntilItsReplyWritesI
          [&] { return firstBox() != nullptr && !firstBox()->canOpenNow(); }},
     };
     for (const testsupport::HeldRow& row : rows)
-        testsupport::expectHeldUntilWritten(
-            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
+        expectHeld(row);
 }

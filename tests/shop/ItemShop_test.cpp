@@ -72,7 +72,7 @@ bool useShopTable(testsupport::TempDir& dir, const std::string& from, const std:
     return true;
 }
 
-class ItemShopTest : public PanelNetTest {
+class ItemShopTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -353,8 +353,7 @@ TEST_F(ItemShopTest, EachPurchaseDrawAndUseHoldsTheScreenUntilItsReplyWritesItsC
          [&] { openTip()->sureHandler(); }, [] { return player()->getProtectEndTime() > 100; }},
     };
     for (const testsupport::HeldRow& row : rows)
-        testsupport::expectHeldUntilWritten(
-            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
+        expectHeld(row);
 }
 
 TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {

@@ -61,7 +61,7 @@ std::vector<int> rowIds() {
 using pickersearch::buttonOf;
 using pickersearch::centreOf;
 
-class InheritanceTest : public EquipNetTest {
+class InheritanceTest : public testsupport::HeldRows<EquipNetTest> {
 protected:
     using General = EquipPeerState::General;
 
@@ -585,17 +585,15 @@ TEST_F(InheritanceTest, ALateInheritanceClearsOnlyTheBoxesThatStillHoldThePieces
 TEST_F(InheritanceTest, AnInheritanceHoldsTheScreenUntilItsReplyMovesTheLevels) {
     const testsupport::HeldScreen screen;
     Inheritance* panel = nullptr;
-    testsupport::expectHeldUntilWritten(
-        game, [this](const std::function<bool()>& done) { return pumpUntil(done); },
-        {"the inheritance", Inheritance::kInheritType,
-         [&] {
-             wornPair();
-             panel = open();
-             drag(panel->getSlotCell(1), panel->getChuanBox());
-             drag(panel->getSlotCell(2), panel->getChengBox());
-         },
-         [&] { panel->callInheritanceBut(); },
-         [] { return record(52)->getStrengthenLv() == 3 && player()->getGold() == 1000 - 90; }});
+    expectHeld({"the inheritance", Inheritance::kInheritType,
+                [&] {
+                    wornPair();
+                    panel = open();
+                    drag(panel->getSlotCell(1), panel->getChuanBox());
+                    drag(panel->getSlotCell(2), panel->getChengBox());
+                },
+                [&] { panel->callInheritanceBut(); },
+                [] { return record(52)->getStrengthenLv() == 3 && player()->getGold() == 1000 - 90; }});
 }
 
 TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {

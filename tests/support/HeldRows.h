@@ -2,12 +2,11 @@
 // against the loopback game peer over a HeldScreen: each row sets its panel up with the replies let
 // through, then does the panel's own action with them held. Once its request has left, the screen is
 // held and the change is not yet written; let through, the reply writes it and the screen is free again.
-// expectHeldUntilWritten checks one row (the caller stands the HeldScreen); the mix-in HeldRows runs a
-// table over a HeldScreen of its own and closes every panel after each row:
-// class XTest : public testsupport::HeldRows<YTest> {}.
+// Mixed into a fixture (class XTest : public testsupport::HeldRows<YTest> {}): expectHeld checks one
+// row over the caller's HeldScreen; checkHeldRows runs a table over a HeldScreen of its own and closes
+// every panel after each row.
 #pragma once
 
-#include "peers/GamePeer.h"
 #include "support/HeldScreen.h"
 #include "ui/PopUpViewManager.h"
 
@@ -30,40 +29,38 @@ struct HeldRow {
     std::function<bool()> leave;
 };
 
-// wait: the fixture's pumpUntil (or driveUntil, which steps game time, for a change written a moment
-// after its reply). A row's check reads exact values, so that a change written twice fails it.
-inline void expectHeldUntilWritten(GamePeer& game,
-                                   const std::function<bool(const std::function<bool()>&)>& wait,
-                                   const HeldRow& row) {
-    SCOPED_TRACE(row.name);
-    if (row.show) row.show();
-    ASSERT_FALSE(screenHeld()) << "free before the action";
-    const std::size_t sent = game.countOf(row.type);
-    game.holdReplies(true);
-    row.act();
-    ASSERT_TRUE(wait([&] { return game.countOf(row.type) == sent + 1; })) << "the request left";
-    EXPECT_TRUE(screenHeld()) << "held while the reply is out";
-    if (row.leave) {
-        EXPECT_TRUE(row.leave()) << "the touch is swallowed";
-    }
-    EXPECT_FALSE(row.written()) << "nothing written before the reply";
-    game.holdReplies(false);
-    EXPECT_GE(game.releaseHeld(), 1u);
-    EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
-        << "the reply writes its change and the screen is free";
-    EXPECT_EQ(game.countOf(row.type), sent + 1) << "nothing asked again";
-}
-
 template <class Fixture> class HeldRows : public Fixture {
 protected:
-    // onVirtualClock: the waits step game time (a change written once an effect has played).
-    void checkHeldRows(const std::vector<HeldRow>& rows, bool onVirtualClock = false) {
-        const HeldScreen screen;
+    // One row, over the caller's HeldScreen. onVirtualClock: the waits step game time (driveUntil), for
+    // a change written a moment after its reply; else they pump (pumpUntil). A row's check reads exact
+    // values, so that a change written twice fails it.
+    void expectHeld(const HeldRow& row, bool onVirtualClock = false) {
+        SCOPED_TRACE(row.name);
         const auto wait = [&](const std::function<bool()>& done) {
             return onVirtualClock ? this->driveUntil(done) : this->pumpUntil(done);
         };
+        if (row.show) row.show();
+        ASSERT_FALSE(screenHeld()) << "free before the action";
+        const std::size_t sent = this->game.countOf(row.type);
+        this->game.holdReplies(true);
+        row.act();
+        ASSERT_TRUE(wait([&] { return this->game.countOf(row.type) == sent + 1; })) << "the request left";
+        EXPECT_TRUE(screenHeld()) << "held while the reply is out";
+        if (row.leave) {
+            EXPECT_TRUE(row.leave()) << "the touch is swallowed";
+        }
+        EXPECT_FALSE(row.written()) << "nothing written before the reply";
+        this->game.holdReplies(false);
+        EXPECT_GE(this->game.releaseHeld(), 1u);
+        EXPECT_TRUE(wait([&] { return row.written() && !screenHeld(); }))
+            << "the reply writes its change and the screen is free";
+        EXPECT_EQ(this->game.countOf(row.type), sent + 1) << "nothing asked again";
+    }
+    // A table over a HeldScreen of its own, every panel closed after each row.
+    void checkHeldRows(const std::vector<HeldRow>& rows, bool onVirtualClock = false) {
+        const HeldScreen screen;
         for (const HeldRow& row : rows) {
-            expectHeldUntilWritten(this->game, wait, row);
+            expectHeld(row, onVirtualClock);
             panels()->removeAllView();
             this->settle();
         }

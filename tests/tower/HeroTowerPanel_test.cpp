@@ -208,7 +208,7 @@ TEST_F(HeroTowerPanelTest, FromTheCityItsReturnGoesBackToTheBattleModes) {
 
 // --- the run's opponents, exchange and continue, from the peer's bodies --------------------------------
 
-class HeroTowerRunTest : public HeroTowerPanelTest {
+class HeroTowerRunTest : public testsupport::HeldRows<HeroTowerPanelTest> {
 protected:
     void SetUp() override {
         HeroTowerPanelTest::SetUp();
@@ -405,8 +405,7 @@ TEST_F(HeroTowerRunTest, ABonusOrAContinueHoldsTheScreenUntilItsReplyTakesThePri
          [&] { offer->toTouchContinue(); }, [&] { return player()->getScoin() == 0; }},
     };
     for (const testsupport::HeldRow& row : rows)
-        testsupport::expectHeldUntilWritten(
-            game, [this](const std::function<bool()>& p) { return pumpUntil(p); }, row);
+        expectHeld(row);
     panels()->close(ViewIds::kHeroTower);
 }
 

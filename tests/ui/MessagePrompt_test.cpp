@@ -57,7 +57,7 @@ const SEL_CallFunc kOk = callfunc_selector(Caller::ok);
 const SEL_CallFunc kCancel = callfunc_selector(Caller::cancel);
 const SEL_CallFunc kShortage = callfunc_selector(Caller::shortage);
 
-class MessagePromptTest : public PanelNetTest {
+class MessagePromptTest : public testsupport::HeldRows<PanelNetTest> {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
@@ -745,8 +745,7 @@ TEST_F(MessagePromptTest, ItsRequestsHoldTheScreenUntilTheReplyWhichIsWritten) {
                                             settle();
                                             return shown(row.viewId) == prompt && caller->cancels == 0;
                                         }};
-        testsupport::expectHeldUntilWritten(
-            game, [&](const std::function<bool()>& done) { return pumpUntil(done); }, held);
+        expectHeld(held);
         settle();
         EXPECT_EQ(manager()->getViewById(row.viewId), nullptr);
     }
