@@ -92,6 +92,25 @@ void LoadingView::release() {
     if (--m_holds == 0) closeLoading();
 }
 
+void LoadingView::Count::take() {
+    if (held()) return;
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    spinner->hold();
+    m_taken = true;
+    m_round = spinner->getHoldRound();
+}
+
+void LoadingView::Count::give() {
+    const bool live = held();
+    m_taken = false;
+    if (live) Singleton<LoadingView>::instance()->release();
+}
+
+bool LoadingView::Count::held() const {
+    return m_taken && Singleton<LoadingView>::hasInstance() &&
+           Singleton<LoadingView>::instance()->getHoldRound() == m_round;
+}
+
 Sprite* LoadingView::getSpinner() const {
     return m_pSprite.get();
 }

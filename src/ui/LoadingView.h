@@ -68,6 +68,21 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
+    // One wait's count of the spinner: taken once (taking it again while it is held does nothing) and
+    // given back only in the round of holds it was taken in, so that a give-back after a close by hand
+    // takes nothing from another holder.
+    class Count {
+    public:
+        void take();
+        void give();
+        // Whether the count is still one of the spinner's holds.
+        bool held() const;
+
+    private:
+        bool m_taken = false;
+        int m_round = 0;
+    };
+
 private:
     class SpinnerSprite;
     // Called by the sprite when the scene holding it leaves.

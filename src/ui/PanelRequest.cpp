@@ -29,8 +29,8 @@ PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL
                            const RequestOptions& options)
     : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused),
       m_failed(options.failed), m_pData(options.data), m_quiet(options.quiet || options.battle),
-      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_stores(options.stores),
-      m_pButton(options.button), m_pTextButton(options.textButton) {
+      m_refusalFade(options.refusalFade), m_stores(options.stores), m_pButton(options.button),
+      m_pTextButton(options.textButton) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
     const bool topShield = options.shield && options.shield == global()->getTopLayer();
@@ -39,21 +39,16 @@ PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL
         options.shield->setTouchEnabled(true);
     }
     if (topShield || m_stores) m_topTicket = global()->holdTopTouch();
-    if (m_spinner) takeSpinner();
-    if (m_stores && !m_spinner)
+    if (options.spinner)
+        m_spinner.take();
+    else if (m_stores)
         scheduler()->scheduleSelector(schedule_selector(PanelRequest::onSlowTick), this, 0, 0,
                                       CitySocket::kLoadingDelay, false);
 }
 
-void PanelRequest::takeSpinner() {
-    holdSpinner();
-    m_spinner = true;
-    m_spinnerRound = Singleton<LoadingView>::instance()->getHoldRound();
-}
-
 void PanelRequest::onSlowTick(float) {
     scheduler()->unscheduleSelector(schedule_selector(PanelRequest::onSlowTick), this);
-    if (m_topTicket != -1 && !m_spinner) takeSpinner();
+    m_spinner.take();
 }
 
 // The scheduler holds its target weakly: a time-out left scheduled reaches nothing once it has gone.
@@ -75,11 +70,7 @@ void PanelRequest::unlock() {
     if (m_topTicket != -1) global()->releaseTopTouch(m_topTicket);
     m_topTicket = -1;
     if (m_stores) scheduler()->unscheduleSelector(schedule_selector(PanelRequest::onSlowTick), this);
-    // A close by hand ends every hold: a count of an earlier round is not ours to give back.
-    if (m_spinner && Singleton<LoadingView>::hasInstance() &&
-        Singleton<LoadingView>::instance()->getHoldRound() == m_spinnerRound)
-        releaseSpinner();
-    m_spinner = false;
+    m_spinner.give();
 }
 
 void PanelRequest::startTimeout(float seconds) {

@@ -11,6 +11,7 @@
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "engine/Object.h"
+#include "ui/LoadingView.h"
 
 class RequestDesk;
 class XButton;
@@ -47,7 +48,6 @@ private:
     void onTimeoutTick(float dt);
     // The connection's slow-reply delay has passed with the request still out.
     void onSlowTick(float dt);
-    void takeSpinner();
     // The failed handler, at most once: with the refused reply, or with a stand-in (no "flag"; the
     // request's data as "XcustomData").
     void fail(engine::Object* reply);
@@ -60,8 +60,7 @@ private:
     engine::RefPtr<engine::Object> m_pData;
     bool m_quiet;
     float m_refusalFade;
-    bool m_spinner;
-    int m_spinnerRound = 0; // the spinner's round of holds its count was taken in
+    LoadingView::Count m_spinner;
     bool m_stores;
     int m_topTicket = -1; // its hold of the top layer's touch (-1: none)
     bool m_refusedOnTimeout = false;

@@ -109,21 +109,15 @@ void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO s
 // The desk's one hold: a close by hand (closeLoading) ends it, so the next wait holds the spinner again
 // and a release after such a close takes nothing from another holder.
 bool RequestDesk::holdsSpinner() const {
-    return m_spinnerHeld && Singleton<LoadingView>::hasInstance() &&
-           Singleton<LoadingView>::instance()->getHoldRound() == m_spinnerRound;
+    return m_spinner.held();
 }
 
 void RequestDesk::holdSpinner() {
-    if (holdsSpinner()) return;
-    PanelRequest::holdSpinner();
-    m_spinnerHeld = true;
-    m_spinnerRound = Singleton<LoadingView>::instance()->getHoldRound();
+    m_spinner.take();
 }
 
 void RequestDesk::releaseSpinner() {
-    const bool live = holdsSpinner();
-    m_spinnerHeld = false;
-    if (live) PanelRequest::releaseSpinner();
+    m_spinner.give();
 }
 
 void RequestDesk::forget() {

@@ -57,6 +57,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Object.h"
+#include "ui/LoadingView.h"
 
 #include <string>
 #include <vector>
@@ -147,7 +148,6 @@ private:
     std::vector<std::string> m_pendingKeys;
     engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
     std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
-    bool m_spinnerHeld = false;
+    LoadingView::Count m_spinner;
     bool m_tellOnForget = false;
-    int m_spinnerRound = 0; // the spinner's round of holds the desk's hold was taken in
 };
