@@ -3,6 +3,8 @@
 // inspire and revive), the garrison's report and way back, the plunder's search and start, the timed
 // war's boss, the hero tower's rests, and the battle entry's team instance and rank field.
 #include "GameHooks.h"
+#include "arena/ArenaViewIds.h"
+#include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIUpsideBoss.h"
@@ -370,9 +372,9 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
 }
 
 // The fight-over report (96009) is the one way from an ended fight back to the room: refused, the scene
-// goes back to the room at once; unanswered, at its time-out. A success after the time-out opens no
-// finish panel over the next fight (whose timer would reopen the room in the middle of it), and the next
-// fight's own report opens it as ever.
+// goes back to the room at once, the server's message shown once; unanswered, at its time-out. A success
+// after the time-out opens no finish panel over the next fight (whose timer would reopen the room in the
+// middle of it), and the next fight's own report opens it as ever.
 TEST_F(BossRoomTest, AFightOverReportEndsInTheRoomAndASuccessAfterItsTimeOutOpensNothing) {
     enum class Answer { Refused, Silent, Late };
     const struct {
@@ -400,6 +402,11 @@ TEST_F(BossRoomTest, AFightOverReportEndsInTheRoomAndASuccessAfterItsTimeOutOpen
         confirmSkip(scene);
         ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == reports + 1; }));
         if (c.answer == Answer::Refused) {
+            ASSERT_TRUE(pumpUntil([&] { return !scene->isReportingFightOver(); }));
+            int shown = 0;
+            for (CustomTip* tip : runningToasts())
+                shown += tip->getText() == "refused" ? 1 : 0;
+            EXPECT_EQ(shown, 1) << "the battle connection's message, once";
             ASSERT_TRUE(driveUntil([&] { return layer->isInRoom(); }));
         } else {
             stepSeconds(BaseView::requestTimeout() - 1, 0.5f);
@@ -847,6 +854,60 @@ TEST_F(BattleModesTest, TheRankFieldOpensOnlyOnAnAcceptedReply) {
     game.clearScript(24001);
     global->openField();
     ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(401) != nullptr; }));
+}
+
+TEST_F(BattleModesTest, ARankFightsContinueThatOpensNoFieldLeavesForTheCity) {
+    const struct {
+        const char* name;
+        bool refused, timedOut, dropped;
+    } cases[] = {
+        {"refused", true, false, false}, {"timed out", false, true, false}, {"not sent", false, false, true}};
+    ReplyProbe gameProbe;
+    ASSERT_NE(loginGame(gameProbe), nullptr);
+    for (const auto& c : cases) { // the drop last: nothing leaves after it
+        if (c.refused)
+            game.setScript(24001, [](const WirePeer::Message& m) {
+                return std::vector<std::string>{WirePeer::replyJson(m, 2)};
+            });
+        if (c.timedOut) game.holdReplies(true);
+        if (c.dropped) {
+            ASSERT_TRUE(dropGameConnection()) << c.name;
+        }
+        const std::size_t asked = game.countOf(24001);
+        engine::RefPtr<engine::Dictionary> won(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+            R"({"flag":"1","body":{"0":{"Result":"1","Star":"3","CanProceed":"1","Reward":[]}}})")));
+        BattleResultView* view = BattleResultView::create();
+        running()->addChild(view);
+        view->initData(won.get(), 3);
+        testsupport::EventCounter left;
+        GameEventListener* bus = GameEventListener::shareGameEventListener();
+        bus->addEventListener(&left, callfuncO_selector(testsupport::EventCounter::onEvent),
+                              "CHANGE_SCENE_EX", nullptr);
+        view->toBeContinue();
+        if (!c.dropped) {
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(24001) == asked + 1; })) << c.name;
+        }
+        settle();
+        if (c.timedOut) {
+            EXPECT_EQ(left.count, 0) << "the reply may still come";
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        bus->removeEventListener(&left, "CHANGE_SCENE_EX");
+        EXPECT_EQ(left.count, 1) << c.name;
+        EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kPlayPorce), nullptr) << c.name;
+        EXPECT_EQ(panels()->getViewById(ViewIds::kPlayPorce), nullptr) << c.name;
+        game.clearScript(24001);
+        if (c.timedOut) { // the late acceptance still opens the field, whose close now leads nowhere
+            game.holdReplies(false);
+            game.releaseHeld();
+            ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(ViewIds::kPlayPorce) != nullptr; }));
+            bus->addEventListener(&left, callfuncO_selector(testsupport::EventCounter::onEvent),
+                                  "CHANGE_SCENE_EX", nullptr);
+            panels()->close(ViewIds::kPlayPorce);
+            bus->removeEventListener(&left, "CHANGE_SCENE_EX");
+            EXPECT_EQ(left.count, 1) << "no second way to the city";
+        }
+    }
 }
 
 TEST_F(BattleModesTest, TheChapterAfterABattleAndTheTeamCache) {

@@ -367,10 +367,10 @@ void BattleResultView::toBeContinue() {
         panels->addCloseViewCallBack(ViewIds::kSiegeAttack, this,
                                      callfuncO_selector(BattleResultView::gotoCity), nullptr);
         break;
-    case 3:
-        battle->openField();
+    case 3: // the close record first: a 24001 that does not go takes it away at once
         panels->addCloseViewCallBack(ViewIds::kPlayPorce, this,
                                      callfuncO_selector(BattleResultView::gotoCity), nullptr);
+        battle->openFieldOrLeave();
         break;
     default:
         break;

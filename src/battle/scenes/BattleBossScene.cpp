@@ -15,7 +15,6 @@
 #include "core/BossRoomPort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CommonFunc.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -298,11 +297,10 @@ bool BattleBossScene::endsFightOverReport(engine::Object* reply) {
 
 void BattleBossScene::onFightOverFailed(engine::Object* reply) {
     if (!endsFightOverReport(reply)) return;
-    // Refused (the server keeps the room) or unanswered: the player goes back to the room.
+    // Refused (the server keeps the room; the battle connection shows its message) or unanswered: the
+    // player goes back to the room.
     engine::log("BattleBossScene: the fight-over report %s",
                 RequestDesk::isStandIn(reply) ? "had no answer" : "was refused");
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply); dict && !RequestDesk::isStandIn(reply))
-        CommonFunc::showErrorMessage(dict);
     fightReprepare();
 }
 

@@ -228,6 +228,17 @@ void BattleGlobal::openField() {
                      {.spinner = true});
 }
 
+void BattleGlobal::openFieldOrLeave() {
+    m_pDesk->request(kRankFightRequest, nullptr, callfuncO_selector(BattleGlobal::onGetRankFightInfo),
+                     {.spinner = true, .failed = callfuncO_selector(BattleGlobal::onFieldNotOpened)});
+}
+
+void BattleGlobal::onFieldNotOpened(engine::Object*) {
+    // No drill ground will open, so its close never leads away: the battle screen leaves now.
+    panels()->removeCloseViewCallBack(ViewIds::kPlayPorce);
+    gotoCity(nullptr);
+}
+
 void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
     panels()->open(ViewIds::kPlayPorce);

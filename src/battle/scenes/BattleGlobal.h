@@ -9,7 +9,8 @@
 // battle is fought on points given back. A late login is ignored (no set-up went, the server took
 // nothing); a 90001 accepted late takes the points it gave back off again, once, never below 0.
 // Only "flag" 1 is success: a refused 95001 clears the operation flag and closes the spinner, a refused
-// 24001 shows the server's message; neither changes the scene.
+// 24001 shows the server's message; neither changes the scene (but the one a result's continue sends
+// leaves for the city, since that battle screen has no other way on).
 // Reached as Singleton<BattleGlobal>::instance(). Main thread only.
 #pragma once
 
@@ -78,7 +79,11 @@ public:
     void openMengJianZhuan();
     void openSiegeAttack();
     void openField();
+    // The same after a battle's result, whose only way on is the drill ground: when its 24001 is
+    // refused, times out or does not go, view 401's close record goes and the battle leaves for the city.
+    void openFieldOrLeave();
     void onGetRankFightInfo(engine::Object* reply);
+    void onFieldNotOpened(engine::Object* reply);
     // Closing viewId (a screen a battle's result goes on to) leaves the battle for the city: gotoCity
     // becomes its close record.
     void leaveForCityOnClose(int viewId);
