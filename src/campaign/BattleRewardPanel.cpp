@@ -117,7 +117,8 @@ void BattleRewardPanel::tableListCellWithShowed(engine::TableViewCell* cell, int
 }
 
 void BattleRewardPanel::beginPVE() {
-    if (!m_pWar) return;
+    // One campaign battle at a time: while one logs in or is set up, another fight changes nothing.
+    if (!m_pWar || Singleton<BattleGlobal>::instance()->isPveUnderWay()) return;
     PlayerInfo* player = ::player();
     const int points = player->getActionPoint();
     const int cost = m_pWar->getNeedPoint();

@@ -414,6 +414,41 @@ TEST_F(CampaignPanelsTest, FightingTakesThePointsAndGivesThemBackWhenTheBattleDo
     BaseView::setRequestTimeout(0);
 }
 
+TEST_F(CampaignPanelsTest, AFightWhileAnotherBattleIsOnItsWayChangesNothing) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1, 6), war(102, 1, 1, 4)}}}));
+    for (const bool duringSetUp : {false, true}) {
+        SCOPED_TRACE(duringSetUp ? "during the set-up" : "during the login");
+        player()->setActionPoint(20);
+        const std::size_t before = battle.countOf(BattleGlobal::kPveRequest);
+        battle.setScript(BattleGlobal::kPveRequest, [](const WirePeer::Message& m) {
+            return std::vector<std::string>{WirePeer::replyJson(m, 2, "{}", R"({"-90001001":"No"})")};
+        });
+        engine::RefPtr<BattleRewardPanel> first(BattleRewardPanel::create());
+        first->setDate(service()->getWarSimpleModel(1, 101));
+        engine::RefPtr<BattleRewardPanel> second(BattleRewardPanel::create());
+        second->setDate(service()->getWarSimpleModel(1, 102));
+        battle.holdReplies(true);
+        first->beginPVE();
+        ASSERT_TRUE(Singleton<BattleGlobal>::instance()->isPveUnderWay());
+        if (duringSetUp) { // the login answered, the set-up out
+            ASSERT_TRUE(pumpUntil([&] { return battle.releaseHeld() > 0; }));
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(BattleGlobal::kPveRequest) == before + 1; }));
+        }
+        second->beginPVE();
+        EXPECT_EQ(player()->getActionPoint(), 14) << "only the first battle's cost";
+        EXPECT_EQ(service()->getCurWarID(), 101);
+        EXPECT_TRUE(second->getFightButton()->getEnabled());
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return !Singleton<BattleGlobal>::instance()->isPveUnderWay(); }));
+        settle();
+        const auto sent = battle.messagesOfType(BattleGlobal::kPveRequest);
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().paraNumber("WarId"), 101);
+        EXPECT_EQ(player()->getActionPoint(), 20) << "the refusal gives back all that was taken";
+    }
+}
+
 TEST_F(CampaignPanelsTest, TheSweepShowsEachRoundRecordsEquipmentOnceAndEndsWithTheReply) {
     EXPECT_EQ(BattleStartSaoDang::roundsFor(7, 3), 2);
     EXPECT_EQ(BattleStartSaoDang::roundsFor(2, 3), 0);
