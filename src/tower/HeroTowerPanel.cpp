@@ -114,14 +114,14 @@ void HeroTowerPanel::updataView(engine::Object* fromCity) {
 }
 
 void HeroTowerPanel::requestHeroTowerData(engine::Object*) {
-    askData(nullptr);
+    askData(nullptr, false);
 }
 
 void HeroTowerPanel::onRestarted(engine::Object*) {
-    askData(callfuncO_selector(HeroTowerPanel::onRestartDataFailed));
+    askData(callfuncO_selector(HeroTowerPanel::onRestartDataFailed), true);
 }
 
-void HeroTowerPanel::askData(engine::SEL_CallFuncO failed) {
+void HeroTowerPanel::askData(engine::SEL_CallFuncO failed, bool afterRestart) {
     engine::Dictionary* params = nullptr;
     if (player()->getCurrScene() == kSceneBattle) {
         params = engine::Dictionary::create();
@@ -129,7 +129,10 @@ void HeroTowerPanel::askData(engine::SEL_CallFuncO failed) {
     }
     const bool onGame = Singleton<CitySocket>::instance()->checkConnect();
     request(kDataRequest, params, callfuncO_selector(HeroTowerPanel::onUpdataView),
-            {.quiet = true, .battle = !onGame, .failed = failed});
+            {.quiet = true,
+             .data = afterRestart ? engine::Integer::create(kAfterRestart) : nullptr,
+             .battle = !onGame,
+             .failed = failed});
 }
 
 void HeroTowerPanel::onRestartDataFailed(engine::Object*) {
@@ -152,7 +155,11 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     auto* body = dynamic_cast<engine::Dictionary*>(NetReply::body(reply));
     global()->setHeroTowerByDic(body);
     auto* run = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("RunWarInfo")) : nullptr;
-    if (!run) return;
+    if (!run) {
+        // Nothing replaces the offer whose buttons the restart turned off: it goes, as on a failure.
+        if (NetReply::dataInt(reply) == kAfterRestart) removeContinue();
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         m_bonuses[i] = ReplyNumber::intOf(run, kBonusKeys[i]);
         setBonusShown(i);

@@ -18,8 +18,8 @@
 //   answered after its time-out still goes on to 90011, the challenge under way again.
 // - "BUG_BUFF_EVENT" takes the price from the usable score and adds the value to its bonus;
 //   "CONTINUE_TO_PASS_EVENT" stops the action-point check until the next data; "RESTART_HERO_TOWER"
-//   asks for the data again, and should that 91051 be refused, unanswered or not sent, the continue
-//   offer (its buttons off since the restart) goes.
+//   asks for the data again, and should that 91051 be refused, unanswered, not sent or accepted without
+//   a "RunWarInfo", the continue offer (its buttons off since the restart) goes.
 // - Give-up: a confirmation, then 91053; accepted, from the city the reply is shown as data with the
 //   continue no longer offered, inside the battle the window leaves for the city.
 // - The return closes the window: from the city back to the battle modes (349), else to the city; so
@@ -93,8 +93,9 @@ public:
 
 private:
     void onChallengeRefused(engine::Object* reply);
-    // 91051; failed: run when it ends without a success.
-    void askData(engine::SEL_CallFuncO failed);
+    // 91051; failed: run when it ends without a success. The one a restart asks carries kAfterRestart.
+    static constexpr int kAfterRestart = 1;
+    void askData(engine::SEL_CallFuncO failed, bool afterRestart);
     // "RESTART_HERO_TOWER": the data asked again; should it fail, the continue offer goes.
     void onRestarted(engine::Object* sender);
     void onRestartDataFailed(engine::Object* reply);

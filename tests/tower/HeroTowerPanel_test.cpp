@@ -502,35 +502,60 @@ TEST_F(HeroTowerRunTest, AnUnansweredChallengeOrContinueGivesThePanelBack) {
 }
 
 // After an accepted restart the offer's buttons stay off until the tower's data replaces it: should that
-// 91051 be refused or go unanswered, the offer goes (its buttons never back on), so the window is free.
+// 91051 be refused, go unanswered or come without a run, the offer goes (its buttons never back on), so
+// the window is free. A data reply without a run that no restart asked changes nothing on the screen.
 TEST_F(HeroTowerRunTest, ARestartWhoseDataFailsTakesTheContinueOfferAway) {
-    for (const bool refused : {true, false}) {
-        SCOPED_TRACE(refused ? "refused" : "unanswered");
+    enum class Data { Refused, Unanswered, WithoutRun, WithoutRunNoRestart };
+    const struct {
+        const char* name;
+        Data data;
+    } cases[] = {{"refused", Data::Refused},
+                 {"unanswered", Data::Unanswered},
+                 {"accepted without a run", Data::WithoutRun},
+                 {"accepted without a run, no restart", Data::WithoutRunNoRestart}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         HeroTowerPanel* tower = openOnContinueOffer(1);
         ASSERT_NE(tower, nullptr);
         engine::RefPtr<ContinuePanel> offer(tower->getContinuePanel());
         ASSERT_NE(offer.get(), nullptr);
         ASSERT_TRUE(offer->getRestartButton()->getEnabled());
         const std::size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
-        if (refused)
+        if (c.data == Data::Refused)
             game.refuse(HeroTowerPanel::kDataRequest, R"({"-91051001":"no"})");
-        else
+        else if (c.data == Data::Unanswered)
             game.setSilent(HeroTowerPanel::kDataRequest);
-        game.accept(ContinuePanel::kProceedRequest, "{}");
-        offer->toTouchReStart();
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == asked + 1; }));
-        EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 0);
-        if (refused) {
-            ASSERT_TRUE(pumpUntil([&] { return !tower->isRequestPending(); }));
+        else
+            game.accept(HeroTowerPanel::kDataRequest, R"({"HeroTowerRank":{}})");
+        if (c.data == Data::WithoutRunNoRestart) {
+            tower->requestHeroTowerData(nullptr);
         } else {
+            game.accept(ContinuePanel::kProceedRequest, "{}");
+            offer->toTouchReStart();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == asked + 1; }));
+        if (c.data != Data::WithoutRunNoRestart) {
+            EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 0);
+        }
+        if (c.data == Data::Unanswered) {
             settle();
             EXPECT_EQ(tower->getContinuePanel(), offer.get()) << "kept while the data is out";
             stepSeconds(BaseView::requestTimeout() + 1);
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !tower->isRequestPending(); }));
         }
-        EXPECT_EQ(tower->getContinuePanel(), nullptr);
-        EXPECT_EQ(offer->getParent(), nullptr) << "no modal offer left over the window";
-        EXPECT_FALSE(offer->getRestartButton()->getEnabled()) << "a second restart could spend an attempt";
-        EXPECT_FALSE(offer->getContinueButton()->getEnabled());
+        if (c.data == Data::WithoutRunNoRestart) {
+            EXPECT_EQ(tower->getContinuePanel(), offer.get()) << "the screen keeps its state";
+            EXPECT_NE(offer->getParent(), nullptr);
+            EXPECT_TRUE(offer->getRestartButton()->getEnabled());
+            EXPECT_TRUE(offer->getContinueButton()->getEnabled());
+        } else {
+            EXPECT_EQ(tower->getContinuePanel(), nullptr);
+            EXPECT_EQ(offer->getParent(), nullptr) << "no modal offer left over the window";
+            EXPECT_FALSE(offer->getRestartButton()->getEnabled())
+                << "a second restart could spend an attempt";
+            EXPECT_FALSE(offer->getContinueButton()->getEnabled());
+        }
         game.clearScript(HeroTowerPanel::kDataRequest);
         game.clearScript(ContinuePanel::kProceedRequest);
         panels()->close(ViewIds::kHeroTower);
