@@ -391,7 +391,10 @@ void RecruitgView::onFreeRefreshFailed(Object*) {
 }
 
 void RecruitgView::toRecruitGeneral() {
-    RecruitModel* offer = getOffer(m_selected);
+    recruitOffer(getOffer(m_selected));
+}
+
+void RecruitgView::recruitOffer(RecruitModel* offer) {
     if (!offer) return;
     if (offer->getGeneralState() == 1) {
         toastText(text("haveGeneral"), 0.2f);
@@ -400,6 +403,8 @@ void RecruitgView::toRecruitGeneral() {
     bool gold = false;
     const int price = priceOf(offer->getGeneralType(), &gold);
     if (recruitMoney(gold) < price) {
+        // The prompt's OK recruits this offer: a free refresh meanwhile may bring others.
+        m_pShortOffer = offer;
         panels()->showGoodsNotEnough(gold ? 1 : 2, price, this, callfunc_selector(RecruitgView::OkCallBack),
                                      nullptr, nullptr);
         return;
@@ -413,8 +418,12 @@ void RecruitgView::toRecruitGeneral() {
 }
 
 void RecruitgView::OkCallBack() {
-    if (RecruitgCell* cell = getCell(m_selected)) cell->setPriceWhite();
-    toRecruitGeneral();
+    const RefPtr<RecruitModel> offer = m_pShortOffer;
+    m_pShortOffer = nullptr;
+    const int position = positionOf(offer.get());
+    if (position < 0) return; // no longer offered
+    if (RecruitgCell* cell = getCell(position)) cell->setPriceWhite();
+    recruitOffer(offer.get());
 }
 
 void RecruitgView::onRecruitGeneralCallBack(Object* reply) {

@@ -7,7 +7,9 @@
 //   "RemainedTime" 0 changes only the price; otherwise the offers, the hall record's times and (paid)
 //   the gold follow it. A failed refresh (refused, unanswered or not sent) keeps the last content: the
 //   free one, which clears the hall while it is out, builds it again from the record.
-// - Recruit: a recruited offer says "haveGeneral"; short of gold or JCoin the shortage prompt; else
+// - Recruit: a recruited offer says "haveGeneral"; short of gold or JCoin the shortage prompt, whose OK
+//   tries again for the offer it was shown for while the hall still offers it (nothing after a refresh
+//   brought others); else
 //   15007 {"GeneralType"} with the offer as its data; on "flag" 1 the general of that offer joins the
 //   roster (GeneralId 0: an item), its price is charged and it is marked recruited, whichever offer is
 //   selected by then. The free refresh goes beside a recruit still out.
@@ -60,6 +62,8 @@ public:
     void onRefreshRefused(engine::Object* reply);
     void onFreeRefreshFailed(engine::Object* reply);
     void toRecruitGeneral();
+    // The recruit of one offer: its checks, then 15007.
+    void recruitOffer(RecruitModel* offer);
     void OkCallBack();
     void onRecruitGeneralCallBack(engine::Object* reply);
 
@@ -124,5 +128,6 @@ private:
     XButton* m_pRecruit = nullptr;
     ZZ_TableView* m_pTable = nullptr;
     engine::RefPtr<RecruitModel> m_offers[RecruitModel::kPositions];
+    engine::RefPtr<RecruitModel> m_pShortOffer; // the offer the shortage prompt is up for
     engine::RefPtr<engine::Dictionary> m_pCells;
 };

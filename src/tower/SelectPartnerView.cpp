@@ -236,6 +236,7 @@ void SelectPartnerView::onBtnCheckBox(engine::Object* object) {
     const bool selected = ReplyNumber::intOf(choice, "isSelected") == 1;
     PartnerInfo* partner = partnerAt(index);
     if (!partner) return;
+    dropChosenNotShown();
     if (selected && !isChosen(partner->m_userId) && getChosenCount() >= m_needed) {
         toast("TeamFulled");
         engine::TableViewCell* shown = m_pList ? m_pList->cellAtIndex(static_cast<unsigned>(index)) : nullptr;
@@ -257,6 +258,20 @@ void SelectPartnerView::onBtnCheckBox(engine::Object* object) {
     setCount(getChosenCount(), m_needed);
     setTotalFighting(m_totalFighting);
     updateButtons();
+}
+
+void SelectPartnerView::dropChosenNotShown() {
+    for (auto it = m_chosen.begin(); it != m_chosen.end();) {
+        bool shown = false;
+        for (int i = 0; i < m_rowCount && !shown; ++i)
+            if (PartnerInfo* partner = partnerAt(i)) shown = partner->m_userId == it->first;
+        if (shown) {
+            ++it;
+            continue;
+        }
+        m_totalFighting = ReplyNumber::subtract(m_totalFighting, it->second);
+        it = m_chosen.erase(it);
+    }
 }
 
 void SelectPartnerView::updateButtons() {

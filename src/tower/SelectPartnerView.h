@@ -10,8 +10,9 @@
 //   replaces the rows shown and keeps the list's distance from the top. A refusal keeps the rows; a
 //   page refused, unanswered or not sent is asked again and the list scrolls again.
 // - The selection is kept by user id, so it survives page loads; a row shows as chosen when its
-//   candidate's user id is chosen. A choice beyond the one needed is refused ("TeamFulled") and
-//   unticked; a grey row changes nothing and shows "countOfPerDay" with the daily invitations.
+//   candidate's user id is chosen. A tick first drops the chosen partners no row shows (nothing shown
+//   could untick them), with their power; a choice beyond the one needed is then refused ("TeamFulled")
+//   and unticked; a grey row changes nothing and shows "countOfPerDay" with the daily invitations.
 // - The total starts at the player's own combat power and moves by each chosen partner's.
 // - Start is on exactly when enough partners are chosen; sweep also needs "CanSweep" of at least 1.
 // - Start: the battle login, then 95001 {"WarId", "FriendUserIdList"} on the battle connection; only
@@ -97,6 +98,8 @@ private:
     PartnerInfo* partnerAt(int index) const;
     void askPage(int page);
     void updateButtons();
+    // The chosen partners that no row of the page shown holds go, with their combat power.
+    void dropChosenNotShown();
     // What a start changes before it sends: no close leads to the city, the operating flag, start off.
     void leaveForBattle();
     engine::Dictionary* battleParams() const;

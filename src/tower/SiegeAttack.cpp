@@ -387,6 +387,11 @@ void SiegeAttack::addSiegeNumCallBack(engine::Object*) {
 void SiegeAttack::gotoFighting() {
     if (m_pOpponents->count() == 0) return;
     tasks()->removeAndUpdate();
+    SnatchInfo* chosen = opponentAt(m_selected);
+    if (!chosen) return;
+    // The opponent the confirmation names: a list that the count-down's 91018 brings meanwhile may
+    // choose another.
+    m_siegeFoeId = chosen->getUserId();
     if (ReplyNumber::subtract(player()->getProtectEndTime(),
                               Singleton<TimerManager>::instance()->getServerTime()) > 0) {
         Tip::showTip(text("gongChengTip"), this, callfunc_selector(SiegeAttack::gotoSiegeFighting), nullptr,
@@ -396,8 +401,16 @@ void SiegeAttack::gotoFighting() {
     gotoSiegeFighting();
 }
 
+SnatchInfo* SiegeAttack::listedOpponent(int userId) const {
+    for (engine::Object* o : *m_pOpponents)
+        if (auto* info = dynamic_cast<SnatchInfo*>(o); info && info->getUserId() == userId) return info;
+    return nullptr;
+}
+
 void SiegeAttack::gotoSiegeFighting() {
-    SnatchInfo* target = opponentAt(m_selected);
+    const int foe = m_siegeFoeId;
+    m_siegeFoeId = 0;
+    SnatchInfo* target = foe ? listedOpponent(foe) : nullptr;
     if (!target) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(target->getUserId()), "targetUserId");

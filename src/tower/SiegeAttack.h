@@ -20,8 +20,9 @@
 //   through the gold discount of fight type 2 and never sent without the gold; the gold goes only on an
 //   accepted reply.
 // - The raid: 93001 {"targetUserId", "fromType": 1} on the battle connection (after a confirmation while
-//   the player's own protection runs); accepted, the protection ends, every panel closes and the raid
-//   battle starts; a refusal starts nothing.
+//   the player's own protection runs), naming the opponent chosen when the fight button was pressed,
+//   and sent only while a list holds him (a list that came meanwhile may have chosen another); accepted, the
+//   protection ends, every panel closes and the raid battle starts; a refusal starts nothing.
 // Main thread only.
 #pragma once
 
@@ -95,6 +96,8 @@ public:
 
 private:
     SnatchInfo* opponentAt(int index) const;
+    // The listed opponent of that user id; null when the list holds none.
+    SnatchInfo* listedOpponent(int userId) const;
     engine::Array* selectedRewards() const;
     ZZ_TableView* makeList(engine::Node* area, int count, int perView, int tag);
     void goldShort(int cost);
@@ -120,6 +123,7 @@ private:
     engine::Point m_raidsCaptionAt;
     engine::Point m_timeCaptionAt;
     int m_selected = 0;
+    int m_siegeFoeId = 0; // the opponent the fight button named, raided only while still listed
     int m_refreshEnd = 0;
     int m_canBuy = 0;
     int m_raidsLeft = 0;

@@ -36,8 +36,10 @@
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
+#include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
+#include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -511,6 +513,63 @@ TEST_F(RecruitgViewTest, TheCountdownsRefreshGoesBesideARecruitThatStillLandsOnI
         EXPECT_TRUE(view->getRecruitButton()->getEnabled());
         game.clearScript(RecruitgView::kRecruitType);
         panels()->close(ViewIds::kGeneralsRecruited);
+    }
+}
+
+// Short of JCoin, the shortage prompt buys the coins and its success recruits: the offer the prompt was
+// shown for, though a free refresh meanwhile rebuilt the hall (the selection back on the first), and
+// nothing once the refresh brought other offers.
+TEST_F(RecruitgViewTest, TheShortagePromptsOkRecruitsTheOfferItWasShownForWhileItIsOffered) {
+    const struct {
+        const char* name;
+        const char* refresh; // the free refresh that comes while the prompt is up
+        bool recruits;
+    } cases[] = {{"the same offers", R"({"RemainedTime":0,"CostValue":10})", true},
+                 {"new offers",
+                  R"({"RemainedTime":3600,"CostValue":10,"NextCostValue":20,"Generals":["104","105","106"],)"
+                  R"("GeneralInfo":{}})",
+                  false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hall->setCompleteTime(now() + 2);
+        RecruitgView* view = openWithOpenOffers();
+        ASSERT_NE(view, nullptr);
+        view->TableListCellWithSelected(nullptr, 2);
+        RefPtr<RecruitModel> named(view->getOffer(2));
+        player()->setGold(5000);
+        player()->setJCoin(2999);
+        const std::size_t recruits = game.countOf(RecruitgView::kRecruitType);
+        view->toRecruitGeneral();
+        auto* prompt = dynamic_cast<MessagePrompt*>(panels()->getPanelById(2));
+        ASSERT_NE(prompt, nullptr);
+        const std::size_t refreshes = game.countOf(RecruitgView::kFreeRefreshType);
+        game.accept(RecruitgView::kFreeRefreshType, c.refresh);
+        hall->setCompleteTime(now() + 2);
+        passRefresh(view);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kFreeRefreshType) == refreshes + 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return view->getCell(0) != nullptr && !view->isRequestPending(); }));
+        settle();
+        ASSERT_EQ(view->getSelected(), 0) << "the hall was built again";
+        ASSERT_EQ(view->getOffer(2) == named.get(), c.recruits);
+        game.accept(20001, R"({"CoinType":2,"CoinValue":100,"GoldUsed":10})");
+        testsupport::tap(1, testsupport::centreOf(prompt->getOkButton()));
+        ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(2) == nullptr; })) << "the coins bought";
+        settle();
+        if (c.recruits) {
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kRecruitType) == recruits + 1; }));
+            EXPECT_EQ(game.messagesOfType(RecruitgView::kRecruitType).back().paraNumber("GeneralType"),
+                      named->getGeneralType());
+            ASSERT_TRUE(pumpUntil([&] { return !view->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(named->getGeneralState(), 1);
+            EXPECT_EQ(player()->getJCoin(), 99) << "2999 and the 100 bought, less its price of 3000";
+        } else {
+            EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), recruits) << "nothing goes";
+            EXPECT_EQ(player()->getJCoin(), 3099) << "the coins bought, nothing spent";
+        }
+        game.clearScript(20001);
+        panels()->close(ViewIds::kGeneralsRecruited);
+        settle();
     }
 }
 

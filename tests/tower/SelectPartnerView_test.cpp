@@ -218,6 +218,40 @@ TEST_F(SelectPartnerViewTest, PagesAskThePageWantedAndTheChoiceFollowsTheUser) {
     panels()->close(ViewIds::kTeamInstanceSecond);
 }
 
+// A partner chosen on an earlier page can be unticked on no row: the next tick drops him.
+TEST_F(SelectPartnerViewTest, ATickOnTheNextPageReplacesAPartnerNoRowShows) {
+    pagedReplies(2);
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    touch(view, 1); // user 102
+    ASSERT_TRUE(view->isChosen(102));
+    const std::size_t asked = game.countOf(SelectPartnerView::kInfoRequest);
+    view->tableListCellWithShowed(view->getList()->cellAtIndex(0), 4, false);
+    ASSERT_TRUE(pumpUntil([&] {
+        return game.countOf(SelectPartnerView::kInfoRequest) == asked + 1 && !view->isRequestPending();
+    }));
+    ASSERT_EQ(view->getCurrentPage(), 2);
+    ASSERT_TRUE(view->isChosen(102)) << "the page load keeps the choice";
+    touch(view, 0); // user 201
+    EXPECT_FALSE(toastShown(panelText("TeamFulled")));
+    EXPECT_EQ(view->chosenUserIds(), std::vector<int>{201});
+    EXPECT_TRUE(row(view, 0)->isSelected());
+    EXPECT_EQ(std::string(view->getCountLabel()->getString()), "1/1");
+    EXPECT_EQ(view->getTotalFighting(), 1000 + 500);
+    battle.refuse(SelectPartnerView::kBattleRequest);
+    const std::size_t fights = battle.countOf(SelectPartnerView::kBattleRequest);
+    view->onBtnStart();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(SelectPartnerView::kBattleRequest) == fights + 1; }));
+    const cJSON* friends =
+        battle.messagesOfType(SelectPartnerView::kBattleRequest).back().para("FriendUserIdList");
+    ASSERT_TRUE(friends && cJSON_IsArray(friends));
+    ASSERT_EQ(cJSON_GetArraySize(friends), 1);
+    EXPECT_EQ(cJSON_GetArrayItem(friends, 0)->valuedouble, 201);
+    settle();
+    game.clearScript(SelectPartnerView::kInfoRequest);
+    panels()->close(ViewIds::kTeamInstanceSecond);
+}
+
 TEST_F(SelectPartnerViewTest, ARefusedPageKeepsTheRowsAndIsAskedAgain) {
     pagedReplies(3);
     SelectPartnerView* view = open();

@@ -10,17 +10,22 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "tower/UserFightCell.h"
 #include "tower/model/SnatchInfo.h"
 #include "tower/model/SnatchListInfo.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -245,6 +250,58 @@ TEST_F(SiegeAttackTest, TheRaidNamesTheChosenOpponentAndARefusalKeepsThePanel) {
     EXPECT_EQ(panels()->getPanelById(ViewIds::kSiegeAttack), siege) << "a refusal starts nothing";
     battle.refuse(0);
     panels()->close(ViewIds::kSiegeAttack);
+}
+
+// The confirmation shown while the player's own protection runs names the opponent chosen then: a list
+// that comes while it is up (the count-down's) may choose another or drop him.
+TEST_F(SiegeAttackTest, TheProtectionPromptsOkRaidsTheOpponentItNamedWhileHeIsListed) {
+    const struct {
+        const char* name;
+        std::string next; // the list that comes while the prompt is up
+        bool raids;
+    } cases[] = {{"listed behind another", opponent(80002, 1) + "," + opponent(80001, 1), true},
+                 {"no longer listed", opponent(80002, 1), false}};
+    // The tip lies on the top layer, as in the city.
+    engine::Layer* top = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(top, 100);
+    global()->setTopLayer(top);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.accept(SiegeAttack::kListRequest, list(opponent(80001, 1) + "," + opponent(80002, 1), 2, 0));
+        SiegeAttack* siege = open();
+        ASSERT_NE(siege, nullptr);
+        ASSERT_EQ(siege->getSelected(), 0);
+        player()->setProtectEndTime(Singleton<TimerManager>::instance()->getServerTime() + 3600);
+        battle.refuse(SiegeAttack::kRaidRequest);
+        const std::size_t raids = battle.countOf(SiegeAttack::kRaidRequest);
+        siege->gotoFighting();
+        auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+        ASSERT_NE(tip, nullptr);
+        game.accept(SiegeAttack::kListRequest, list(c.next, 2, 0));
+        siege->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return !siege->isRequestPending(); }));
+        ASSERT_EQ(static_cast<SnatchInfo*>(
+                      siege->getOpponents()->objectAtIndex(static_cast<unsigned>(siege->getSelected())))
+                      ->getUserId(),
+                  80002)
+            << "the new list chose another";
+        testsupport::tap(1, testsupport::centreOf(tip->getSureButton()));
+        settle();
+        if (c.raids) {
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(SiegeAttack::kRaidRequest) == raids + 1; }));
+            EXPECT_EQ(battle.messagesOfType(SiegeAttack::kRaidRequest).back().paraNumber("targetUserId"),
+                      80001);
+            ASSERT_TRUE(pumpUntil([&] { return !siege->isRequestPending(); }));
+        } else {
+            EXPECT_EQ(battle.countOf(SiegeAttack::kRaidRequest), raids) << "nothing goes";
+        }
+        EXPECT_EQ(top->getChildByTag(Tip::kTag), nullptr);
+        battle.refuse(0);
+        player()->setProtectEndTime(0);
+        panels()->close(ViewIds::kSiegeAttack);
+    }
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }
 
 // The game's city port, but the hub's "open the panel of viewId" is recorded with the panels still open.
