@@ -4,6 +4,7 @@
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
+#include "barracks/RowCells.h"
 #include "barracks/SoldierInfoTip.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -262,7 +263,7 @@ void AdjustSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool
                        static_cast<int>(record->getsoldierType()),
                        static_cast<int>(record->getsoldierLevel()), index);
     row->setIsSelected(index == m_selected);
-    m_pCells->setObject(row, index);
+    rowcells::keepUnderRow(m_pCells.get(), row, index);
 }
 
 void AdjustSoldier::unselectAllSoldierCell() {

@@ -3,6 +3,7 @@
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
+#include "barracks/RowCells.h"
 #include "barracks/model/AssistInfo.h"
 #include "config/AssistConfig.h"
 #include "config/AssistTersecfg.h"
@@ -173,7 +174,7 @@ void AssistChange::tableListCellWithShowed(TableViewCell* cell, int index, bool)
     card->updateNameAndLv(texts()->getGeneralNameByType(g->getGeneralType()), g->getGeneralLevel(), 0,
                           g->getGeneralType());
     card->updatelightbg(index == m_current);
-    m_pCells->setObject(card, index);
+    rowcells::keepUnderRow(m_pCells.get(), card, index);
 }
 
 void AssistChange::TableListCellWithSelected(TableViewCell*, int index) {

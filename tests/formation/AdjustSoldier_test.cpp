@@ -12,6 +12,7 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
@@ -159,6 +160,51 @@ TEST_F(AdjustSoldierTest, ATypeChangeIsSentAndARefusalPutsItBack) {
     ASSERT_NE(panel->cellOfRow(1), nullptr);
     EXPECT_TRUE(panel->cellOfRow(1)->isSelected());
     EXPECT_FALSE(panel->cellOfRow(0)->isSelected());
+}
+
+// Six types of his part in a list of four rows: the cells are reused as it scrolls. With his type's row
+// scrolled out of view, a refused change puts the choice back on that row and lights no other's cell.
+TEST_F(AdjustSoldierTest, ARefusedChangeWithHisRowOutOfViewLightsNoOtherRow) {
+    engine::Dictionary* levels = engine::Dictionary::create();
+    for (const char* type : {"1", "2", "4", "102", "301", "12", "105"})
+        levels->setObject(engine::String::create("1"), type);
+    hub()->setSoldierLevelDic(levels);
+    AdjustSoldier::showPanel(101, 1);
+    ASSERT_TRUE(told(1));
+    AdjustSoldier* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    const int rows = static_cast<int>(panel->getSoldiers()->count());
+    ASSERT_EQ(rows, 6);
+    const int his = panel->getSelectedIndex();
+    ZZ_TableView* table = panel->getTable();
+    ASSERT_TRUE(table->getIsScroll());
+    for (int end : {rows - 1, 0}) {
+        table->offsetByIndex(end, false);
+        settle();
+        if (!table->cellAtIndex(static_cast<unsigned>(his))) break;
+    }
+    ASSERT_EQ(table->cellAtIndex(static_cast<unsigned>(his)), nullptr) << "his row scrolled out";
+    int other = -1;
+    for (int row = 0; row < rows && other < 0; ++row)
+        if (table->cellAtIndex(static_cast<unsigned>(row))) other = row;
+    ASSERT_GE(other, 0);
+    game.refuse(AdjustSoldier::kSoldierType, "no");
+    panel->TableListCellWithSelected(nullptr, other);
+    ASSERT_TRUE(told(2));
+    ASSERT_EQ(panel->getSelectedIndex(), his) << "the refusal puts his type back";
+    int lit = 0;
+    for (int row = 0; row < rows; ++row) {
+        engine::TableViewCell* cell = table->cellAtIndex(static_cast<unsigned>(row));
+        auto* shownRow = cell ? dynamic_cast<AdjustSoldierCell*>(cell->getChildByTag(1)) : nullptr;
+        if (shownRow && shownRow->isSelected()) ++lit;
+    }
+    EXPECT_EQ(lit, 0) << "his row is out of view";
+    EXPECT_EQ(panel->cellOfRow(his), nullptr);
+    table->offsetByIndex(his, false);
+    settle();
+    ASSERT_NE(panel->cellOfRow(his), nullptr);
+    EXPECT_TRUE(panel->cellOfRow(his)->isSelected());
+    game.clearScript(AdjustSoldier::kSoldierType);
 }
 
 TEST_F(AdjustSoldierTest, AReplyWithoutArmiesShowsZeros) {

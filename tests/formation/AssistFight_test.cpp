@@ -15,7 +15,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
+#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
@@ -650,6 +652,59 @@ TEST_F(AssistChangeTest, NoCandidateReadsNothingAndShowsNoButton) {
     EXPECT_EQ(shown()->getCancelButton(), nullptr);
     shown()->assistFight();
     EXPECT_EQ(game.countOf(AssistChange::kChooseType), 0u);
+}
+
+// Eight candidates in a strip of four: the cards are reused as it scrolls. Scrolled away from the
+// column's general, the cancel's reply neither draws him on the card of another row nor lights it.
+TEST_F(AssistChangeTest, ACancelWithTheGeneralScrolledOutOfViewLeavesEveryCardToItsOwnRow) {
+    engine::RefPtr<engine::Object> reply =
+        CJsonReader::CJsonToObject(readText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
+    auto* generals =
+        dynamic_cast<engine::Array*>(static_cast<engine::Dictionary*>(reply.get())->objectForKey("Generals"));
+    ASSERT_NE(generals, nullptr);
+    for (int id = 4; id <= 9; ++id)
+        generals->addObject(CJsonReader::CJsonToObject(
+            (R"({"GeneralId":")" + std::to_string(id) + R"(","GeneralType":")" + std::to_string(100 + id) +
+             R"(","GeneralLevel":"5","GeneralState":"2","PosId":"0","TakeType":"1","TakeNum":"0"})")
+                .c_str()));
+    roster()->updateGeneralListInfo(generals);
+    AssistChange::showPanel(1, column.get());
+    AssistChange* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    engine::RefPtr<engine::Array> rows(panel->candidates());
+    ASSERT_EQ(rows->count(), 8u);
+    const int his = panel->getCurrentIndex();
+    ASSERT_EQ(dynamic_cast<GeneralModel*>(rows->objectAtIndex(static_cast<unsigned>(his)))->getGeneralId(),
+              3);
+    ASSERT_LT(his, 8 - AssistChange::kVisibleCells) << "his row can go out of view";
+    ZZ_TableView* table = panel->getTable();
+    ASSERT_TRUE(table->getIsScroll());
+    table->offsetByIndex(7, false);
+    settle();
+    ASSERT_EQ(table->cellAtIndex(static_cast<unsigned>(his)), nullptr) << "scrolled out";
+    panel->CanceassistFight();
+    ASSERT_TRUE(settled(AssistChange::kCancelType, 1));
+    settle();
+    int shownCards = 0;
+    for (unsigned row = 0; row < rows->count(); ++row) {
+        engine::TableViewCell* cell = table->cellAtIndex(row);
+        auto* card = cell ? dynamic_cast<TrGeneral*>(cell->getChildByTag(1)) : nullptr;
+        if (!card) continue;
+        ++shownCards;
+        EXPECT_EQ(card->getGeneralType(),
+                  dynamic_cast<GeneralModel*>(rows->objectAtIndex(row))->getGeneralType())
+            << "row " << row;
+        EXPECT_FALSE(card->isSelected()) << "row " << row << " is not the one chosen";
+    }
+    EXPECT_EQ(shownCards, AssistChange::kVisibleCells);
+    // Scrolled back, his own row shows him, lit, with the assist mark gone.
+    table->offsetByIndex(0, false);
+    settle();
+    engine::TableViewCell* own = table->cellAtIndex(static_cast<unsigned>(his));
+    auto* card = own ? dynamic_cast<TrGeneral*>(own->getChildByTag(1)) : nullptr;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getGeneralType(), 103);
+    EXPECT_TRUE(card->isSelected());
 }
 
 // A choice and a cancel go quietly, holding no button: another candidate can be picked while one is out,
