@@ -142,6 +142,13 @@ void MushoudenView::updateView() {
     request(kInfoRequest, nullptr, callfuncO_selector(MushoudenView::onMsgGetInfo), {.spinner = true});
 }
 
+void MushoudenView::onEnter() {
+    BaseView::onEnter();
+    // A tab switch drops the list asked by the page it takes off: the page shown asks again while no
+    // list has come and none is out.
+    if (keeper()->getAllInstances()->count() == 0 && !isRequestPending()) updateView();
+}
+
 void MushoudenView::reload() {
     const int count = static_cast<int>(keeper()->getMushoudenViewInfo(m_difficult)->count());
     m_selected = -1;

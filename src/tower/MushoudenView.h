@@ -6,7 +6,8 @@
 // Rules:
 // - updateView asks 91012; an accepted reply fills the keeper for all three difficulties and selects the
 //   first instance; a refusal shows the server's message and changes nothing. A tab switch redraws from
-//   the keeper without asking.
+//   the keeper without asking; a page shown while the keeper holds no instance and nothing is out (the
+//   switch dropped the other page's 91012) asks again.
 // - Selecting an instance: with attempts left, start shows, on exactly when the instance is open, an
 //   attempt is left and the action points reach the cost; reset hides. With none left, reset shows
 //   (with the price through the gold discount) and start hides.
@@ -44,6 +45,7 @@ public:
     void setDifficult(int d);
     int getDifficult() const { return m_difficult; }
     void updateView();
+    void onEnter() override;
     void onMsgGetInfo(engine::Object* reply);
     void refresh(engine::Object* sender);
     void setActionCost(int points);

@@ -27,6 +27,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/XTipsPanel.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -205,6 +206,38 @@ TEST_F(MushoudenViewTest, AListArrivingAfterTheTabsClosedReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(Singleton<MushoudenController>::instance()->getAllInstances()->count(), 0u);
+}
+
+// A tab tap during the list's round trip drops the first page's 91012: the page shown asks again, and
+// once a list is held, no page asks.
+TEST_F(MushoudenViewTest, ATabSwitchBeforeTheListCameAsksAgainOnThePageShown) {
+    game.accept(MushoudenView::kInfoRequest, wards(ward(3, 1, 1, 1) + "," + ward(8, 2, 1, 2)));
+    game.holdReplies(true);
+    Singleton<MushoudenController>::instance()->enter(0);
+    auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kTeamInstanceFirst));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MushoudenView::kInfoRequest) == 1; }));
+    settle();
+    EXPECT_EQ(game.countOf(MushoudenView::kInfoRequest), 1u) << "the opening asks once";
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(1));
+    MushoudenView* second = page_(tabs, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MushoudenView::kInfoRequest) == 2; }))
+        << "the page shown asks again";
+    EXPECT_TRUE(second->isRequestPending());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !second->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(second->getList()->getRowNumber(), 1);
+    EXPECT_EQ(second->getSelected(), 0);
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(0));
+    EXPECT_EQ(page_(tabs, 0)->getList()->getRowNumber(), 1) << "drawn from the list held";
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(2));
+    settle();
+    EXPECT_EQ(game.countOf(MushoudenView::kInfoRequest), 2u) << "a list held asks nothing";
+    game.clearScript(MushoudenView::kInfoRequest);
+    panels()->close(ViewIds::kTeamInstanceFirst);
 }
 
 TEST_F(MushoudenViewTest, ATouchedRewardShowsItsItemTipByItsIconAndTheNextTouchHidesIt) {
