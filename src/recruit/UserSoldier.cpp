@@ -69,7 +69,7 @@ XButton* UserSoldier::addHeader(BaseView* panel, Node* root, Node* place, const 
     const Size size = button->getContentSize();
     button->setButtonWidthOrHeightHidebg(static_cast<unsigned int>(size.width / 2),
                                          static_cast<unsigned int>(size.height / 2), 1);
-    if (!action) button->setEnabled(false);
+    if (!action) button->setTouchEnabled(false); // shown as the others, only untouchable
     root->addChild(button, 1);
     return button;
 }

@@ -49,7 +49,8 @@ public:
     // Sorts and answers where the selected row went (the selection follows its row).
     static int sortKeeping(std::vector<engine::RefPtr<SoldierBase>>& rows, int column, bool descending,
                            int selected);
-    // A header button of the unit lists at its place (the place hidden); off when it has no action.
+    // A header button of the unit lists at its place (the place hidden); without an action it looks as
+    // the others and takes no touch.
     static XButton* addHeader(BaseView* panel, engine::Node* root, engine::Node* place,
                               const std::string& text, engine::SEL_CallFunc action);
     // How far right of its header button a sort arrow stands: 1.2 times the width of "测" in the

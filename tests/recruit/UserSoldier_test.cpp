@@ -14,6 +14,7 @@
 #include "recruit/UserSoldierCell.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,32 @@ TEST_F(UserSoldierTest, TheReplyListsSoldTypesWithALevelAndSortsByHeader) {
     EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{1, 2, 101}));
     EXPECT_FLOAT_EQ(list->getArrow(UserSoldier::kAttack)->getRotation(), 0);
     EXPECT_EQ(list->getSelected(), 0);
+}
+
+// The icon and name headers sort nothing: they look as the sorting headers do and take no touch.
+TEST_F(UserSoldierTest, TheIconAndNameHeadersLookAsTheOthersAndTakeNoTouch) {
+    UserSoldier* list = open();
+    ASSERT_NE(list, nullptr);
+    const auto headerAt = [](Node* place) -> XButton* {
+        if (!place || !place->getParent()) return nullptr;
+        for (Object* o : *place->getParent()->getChildren())
+            if (auto* button = dynamic_cast<XButton*>(o);
+                button && button->getPosition() == place->getPosition() + Point(0, 5))
+                return button;
+        return nullptr;
+    };
+    XButton* life = headerAt(list->getHP());
+    ASSERT_NE(life, nullptr);
+    ASSERT_NE(life->getButtonText(), nullptr);
+    EXPECT_TRUE(life->isTouchEnabled());
+    for (Node* place : {list->geticon(), list->getName()}) {
+        XButton* header = headerAt(place);
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->getEnabled()) << "not the disabled plate";
+        ASSERT_NE(header->getButtonText(), nullptr);
+        EXPECT_EQ(header->getButtonText()->getFontFillColor(), life->getButtonText()->getFontFillColor());
+        EXPECT_FALSE(header->isTouchEnabled());
+    }
 }
 
 TEST_F(UserSoldierTest, ALevelAboveTenShowsTheMarkOfTen) {
