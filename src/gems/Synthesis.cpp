@@ -153,6 +153,8 @@ void Synthesis::selectLib2() {
 bool Synthesis::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
     generalId = 0;
     generalRow = 0;
+    // A reply kept while another tab is shown opens no bag in place of the window.
+    if (!isRunning()) return false;
     // The material the request was for, whichever button was pressed since.
     if (NetReply::dataInt(reply) == kFirstKey) {
         if (isListOpen()) return false;
@@ -182,7 +184,8 @@ void Synthesis::synthesisCallBack(engine::Object* reply) {
     tasks()->updateTreasureDic(nullptr, kPreviewKey);
     refresh();
     emptySlot(1);
-    NewTreasureDialog::create(merged);
+    // The detail dialog only over the page itself, not over another tab.
+    if (isRunning()) NewTreasureDialog::create(merged);
 }
 
 void Synthesis::onekeySynthesis() {

@@ -11,6 +11,9 @@
 // - The gem bag opens for the material its request was for.
 // - While the grade list is open the first slot and the first material button take no touches and no
 //   bag opens for the first material; the list's state is the drop-down's own.
+// - The page keeps its replies when the window shows another tab: a late merge or one-key merge still
+//   writes its gems into the slots; while the page is not shown its replies open nothing (no detail
+//   dialog, no gem bag).
 // Main thread only.
 #pragma once
 
@@ -32,6 +35,8 @@ public:
     bool Artrefresh();
 
     void refresh() override;
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     NewTreasureModel* resetSynthesisModel(const NewTreasureModel* first, const NewTreasureModel* second);
     void selectLib1();
     void selectLib2();

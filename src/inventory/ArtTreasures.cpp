@@ -26,6 +26,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagGridTables.h"
+#include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/NewTreasureTip.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -460,11 +461,8 @@ void ArtTreasures::onRefused(engine::Object*) {
 }
 
 void ArtTreasures::updateGeneralModelByInfo(engine::Dictionary* body) {
-    auto* info = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
-    if (!info || info->count() == 0) return;
-    Singleton<GeneralListModel>::instance()->updateGeneralModelByInfo(info);
-    engine::Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
-    if (all) m_pGenerals = all;
+    // In place: the index shown keeps naming the general the reply was for.
+    EquipReplyReader::readGeneralInfo(body, m_pGenerals.get());
 }
 
 void ArtTreasures::onChangeNoEquipCallBack(engine::Object* reply) {

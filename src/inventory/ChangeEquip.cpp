@@ -34,6 +34,7 @@
 #include "inventory/InventoryViewIds.h"
 #include "inventory/model/EquipGridOrder.h"
 #include "inventory/model/EquipPosModel.h"
+#include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/ChangeEquipCell.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -712,19 +713,9 @@ void ChangeEquip::updateGeneralModel(GeneralModel* general, int slot, int id) {
 }
 
 void ChangeEquip::updateGeneralModelByInfo(Dictionary* body) {
-    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
-    if (!info || info->count() == 0) return;
-    GeneralModel* fresh = GeneralModel::create(info);
-    if (!fresh) return;
-    for (unsigned i = 0; i < m_pGenerals->count(); ++i) {
-        auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(i));
-        if (g && g->getGeneralId() == fresh->getGeneralId()) {
-            m_pGenerals->setObject(fresh, i);
-            Singleton<GeneralListModel>::instance()->updateGeneralModelByInfo(info);
-            if (static_cast<int>(i) == m_current) showStatsOf(fresh);
-            return;
-        }
-    }
+    const int at = EquipReplyReader::readGeneralInfo(body, m_pGenerals.get());
+    if (at >= 0 && at == m_current)
+        showStatsOf(dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(at))));
 }
 
 void ChangeEquip::addBonuses(GeneralModel* general, int equipId, int sign) {

@@ -204,14 +204,29 @@ void EquipDecoption::sendMsgTreasure() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(10), "GoodsType");
     // Asked beside the page's decompositions; a refusal only leaves the treasures out of the candidates.
-    request(kBagType, params, callfuncO_selector(EquipDecoption::getMsgTreasure),
-            {.quiet = true, .alongside = true});
+    // Out until its reply; a refusal, its time-out or a tab switch that drops it lets the page ask again.
+    m_treasuresAsked = request(
+        kBagType, params, callfuncO_selector(EquipDecoption::getMsgTreasure),
+        {.quiet = true, .alongside = true, .failed = callfuncO_selector(EquipDecoption::onTreasuresFailed)});
+}
+
+void EquipDecoption::onTreasuresFailed(engine::Object*) {
+    m_treasuresAsked = false;
 }
 
 void EquipDecoption::getMsgTreasure(engine::Object* reply) {
+    m_treasuresAsked = false;
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_pTreasures = dynamic_cast<engine::Dictionary*>(body->objectForKey("GS"));
+    // An accepted reply without "GS" is a bag with no treasures: held as such, not asked again.
+    auto* treasures = dynamic_cast<engine::Dictionary*>(body->objectForKey("GS"));
+    m_pTreasures = treasures ? treasures : engine::Dictionary::create();
+    // A reply that comes while the page is shown and the player has chosen nothing takes its treasures
+    // into the candidates at once; otherwise they join at the next rebuild.
+    if (isRunning() && m_selection.empty() && !m_selectAll) {
+        SaveEquipType();
+        refreshLeft();
+    }
 }
 
 int EquipDecoption::qualityOf(const Candidate& c) {
@@ -423,6 +438,8 @@ void EquipDecoption::TableListCellWithSelected(engine::TableViewCell* cell, int 
 void EquipDecoption::onPanelFresh(engine::Object*) {
     m_selectAll = true;
     clickSelectHandler();
+    // A tab switch before the treasures' reply forgot that request: shown again, the page asks anew.
+    if (!m_pTreasures && !m_treasuresAsked) sendMsgTreasure();
 }
 
 void EquipDecoption::clickSelectHandler() {

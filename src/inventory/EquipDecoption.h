@@ -5,6 +5,10 @@
 // Rules:
 // - Candidates: every record whose table row allows it ("CanResolve") and whose wearer is no general of
 //   the roster, then every treasure of the page's 13061 reply (kind 10), in their orders.
+// - The treasures (13061) are asked for once at construction, and again each time the tab is chosen
+//   while none came and none are out (a switch forgets a request out). Their reply rebuilds the
+//   candidates when it comes while the page is shown and nothing is selected (select-all unticked);
+//   otherwise they join at the next rebuild.
 // - Select-all takes every candidate of quality 4 without reloading the candidate list (its marks
 //   stay); clearing it, and choosing the tab, reset the page.
 // - Lists (cell tags): candidates (1, four a row), the materials the selection may yield (2), the
@@ -74,6 +78,7 @@ public:
     void SaveEquipType();
     void sendMsgTreasure();
     void getMsgTreasure(engine::Object* reply);
+    void onTreasuresFailed(engine::Object* reply);
     void DecoptSelect();
     void DecoptReward(engine::Object* reply);
     void ShowCanReward();
@@ -146,4 +151,5 @@ private:
     engine::RefPtr<engine::Array> m_pCandidateRows;
     engine::Point m_touchPoint;
     bool m_helpOpened = false;
+    bool m_treasuresAsked = false; // a 13061 is out
 };

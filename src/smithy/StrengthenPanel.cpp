@@ -253,6 +253,9 @@ void StrengthenPanel::sendMsgStrengthenSum(Object*) {
 }
 
 void StrengthenPanel::refreshEquipInfo(Object*) {
+    // A piece kept from a strengthen reply belongs to the general shown then: the re-roll page may have
+    // chosen another general and piece since, and Global says which.
+    m_bKeepEquipSelection = false;
     const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
     if (m_pGeneralTable && tableViewLayer) {
         m_pGeneralTable->setRowNumber(count);

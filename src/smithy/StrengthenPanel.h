@@ -7,7 +7,8 @@
 //
 // Rules:
 // - The chosen general row, slot part and piece id live in Global (shared with the re-roll page); the
-//   destructor sets them back to 0 and asks for the fighting power (13014).
+//   destructor sets them back to 0 and asks for the fighting power (13014). A strengthen reply keeps the
+//   piece on show for the next redraw of the slots; showing the page again drops that and follows Global.
 // - The goods counts are a copy of the hub's (BuildListModel::getEquipPropDic) made on the first show;
 //   each accepted reply takes what it spent off them and off the purse.
 // - Before a request each cost is checked locally: a goods cost against the counts (an id the counts

@@ -42,7 +42,9 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -588,6 +590,76 @@ TEST_F(GemPagesTest, OneKeySynthesisActsOnTheGradeSentWhateverGradeIsChosenSince
         EXPECT_EQ(page->getChosenGrade(), c.late ? 8 : 6);
         EXPECT_FALSE(page->isRequestPending());
         page->removeFromParentAndCleanup(true);
+    }
+}
+
+// The synthesis page in its gem window keeps a late reply across a tab switch: each request is answered
+// after its time-out, with the window on the my-gems tab by then. The reply writes its gems once, opens
+// nothing over the other tab, and shown again the page draws what the reply left.
+TEST_F(GemPagesTest, ALateSynthesisReplyAfterATabSwitchWritesItsGemsOnceAndOpensNothing) {
+    const struct {
+        const char* name;
+        long long type;
+        std::function<void(Synthesis*)> act;
+        std::function<bool()> written; // the slots as the reply leaves them
+        std::size_t successToasts;     // of the one-key merge
+        int shownKey;                  // what the page shows again: nothing, the first slot, the preview
+    } rows[] = {
+        {"one-key synthesis of grade 4", TreasureReplies::kMergeType,
+         [](Synthesis* page) { page->onkeysynthesisSendData(); },
+         [this] {
+             return registry()->getTreasureModel(1) == nullptr && registry()->getTreasureModel(2) == nullptr;
+         },
+         1, 0},
+        {"synthesis of two gems", TreasureReplies::kMergeType, [](Synthesis* page) { page->synthesis(); },
+         [this] {
+             NewTreasureModel* merged = registry()->getTreasureModel(1);
+             return merged && merged->getGemGrade() == 4 && registry()->getTreasureModel(2) == nullptr;
+         },
+         0, Synthesis::kFirstKey},
+        {"the gem bag for the first material", TreasureReplies::kBagType,
+         [](Synthesis* page) { page->selectLib1(); },
+         [this] {
+             return registry()->getTreasureModel(1) != nullptr && registry()->getTreasureModel(2) != nullptr;
+         },
+         0, Synthesis::kPreviewKey},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Gems 2 and 3 are the one pair of grade 3, in the two slots.
+        game.gems().setGems(
+            {{.id = 2, .type = 3, .grade = 3, .sort = 1}, {.id = 3, .type = 3, .grade = 3, .sort = 1}});
+        auto a = gemOf(2);
+        auto b = gemOf(3);
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(a.get(), 1);
+        registry()->updateTreasureDic(b.get(), 2);
+        ASSERT_TRUE(panels()->open(ViewIds::kTreasure, {.first = 1}));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kTreasure));
+        ASSERT_NE(tab, nullptr);
+        auto* page = dynamic_cast<Synthesis*>(tab->getViewByIndex(1));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(tab->getCurrentIndex(), 1);
+        chooseGrade(page, 4);
+        answerAfterMoves(
+            row.type, [&] { row.act(page); }, [] {}, true,
+            [&] { tab->clickLabelHadler(tab->getTabBtnByIndex(0)); });
+        ASSERT_EQ(tab->getCurrentIndex(), 0);
+        EXPECT_TRUE(row.written());
+        std::size_t successes = 0;
+        for (CustomTip* toast : runningToasts())
+            if (toast->getText() == page->text("OneKeysynthsisSuccess", {"4", "1"})) ++successes;
+        EXPECT_EQ(successes, row.successToasts);
+        // Nothing opened over the other tab: no detail dialog, no gem bag; the window stays.
+        EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kTreasureLib), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kTreasure), tab);
+        // Shown again, the page draws the slots as the reply left them.
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        EXPECT_EQ(page->getDisplayKey(), row.shownKey);
+        EXPECT_FALSE(page->isRequestPending());
+        panels()->removeAllView();
+        settle();
     }
 }
 

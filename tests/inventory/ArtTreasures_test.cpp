@@ -154,6 +154,58 @@ TEST_F(ArtTreasuresTest, AReplyActsOnTheTreasureAndGeneralItsRequestWasFor) {
     }
 }
 
+// Two generals tied in the roster's order (type and level alike): after a put-on or a take-off for the
+// first, the panel still shows him, his slot, and asks the next put-on for him.
+TEST_F(ArtTreasuresTest, AfterAPutOnOrTakeOffTheFirstOfTwoTiedGeneralsStaysShown) {
+    const struct {
+        const char* name;
+        bool takeOff;
+    } cases[] = {{"put on", false}, {"take off", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipPeerState::General first = veteran();
+        EquipPeerState::General second = veteran();
+        second.id = 12;
+        std::vector<Entry> bagged = {{0, 0, 10, 61, 1, 5}};
+        goods()->removeTreasureByGemId(62);
+        if (c.takeOff) {
+            first.treasure = 62;
+            first.treasureType = 1;
+            goods()->setTreasureGemIdAndType(62, 1);
+            owned(62)->setGeneralId(11);
+        } else {
+            bagged.push_back({0, 0, 10, 62, 1, 1});
+        }
+        game.equip().setGenerals({first, second});
+        own({}, {}, bagged);
+        ArtTreasures* panel = open();
+        ASSERT_EQ(positionOf(panel, 11), 0);
+        panel->selectGeneral(0);
+        if (c.takeOff)
+            panel->toChangeEquip(owned(62));
+        else
+            panel->toClickEquip(listed(panel, 62));
+        ASSERT_TRUE(waitRequest(panel, c.takeOff ? ArtTreasures::kTakeOffType : ArtTreasures::kPutOnType, 1));
+        ASSERT_NE(panel->getCurrentGeneral(), nullptr);
+        EXPECT_EQ(panel->getCurrentGeneral()->getGeneralId(), 11);
+        EXPECT_EQ(panel->getGenerals()->count(), 2u);
+        EXPECT_EQ(positionOf(panel, 12), 1);
+        EXPECT_EQ(panel->getWornTreasure(), c.takeOff ? nullptr : owned(62));
+        // The next put-on (a swap after the put-on) goes to him too.
+        const std::size_t sent = game.countOf(ArtTreasures::kPutOnType);
+        panel->toClickEquip(listed(panel, 61));
+        ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, sent + 1));
+        EXPECT_EQ(game.messagesOfType(ArtTreasures::kPutOnType).back().paraNumber("GeneralId"), 11);
+        EXPECT_EQ(game.equip().general(11)->treasure, 61);
+        EXPECT_EQ(game.equip().general(12)->treasure, 0);
+        EXPECT_EQ(panel->getCurrentGeneral()->getGeneralId(), 11);
+        EXPECT_EQ(panel->getWornTreasure(), owned(61));
+        panel->removeFromParentAndCleanup(true);
+        goods()->removeTreasureByGemId(61);
+        goods()->removeTreasureByGemId(62);
+    }
+}
+
 TEST_F(ArtTreasuresTest, TheGridsAreaIsEmptiedOnLoadAndOnRefresh) {
     ArtTreasures* panel = ArtTreasures::create();
     popup->addChild(panel);

@@ -113,6 +113,52 @@ TEST_F(EquipCellTest, AClaimedTouchThatEndsElsewhereStillReports) {
     EXPECT_EQ(owner->taps, std::vector<int>{71});
 }
 
+// A press that does not become a tap (cancelled by the system, or ended after another touch began)
+// reports nothing and puts the slot's look back as it was before the press.
+TEST_F(EquipCellTest, APressThatIsNoTapPutsTheLookBack) {
+    const struct {
+        const char* name;
+        int piece;         // 0: an empty slot
+        bool chosen;       // the owner had marked the slot
+        bool cancelled;    // else ended after another touch began
+        const char* frame; // after
+        int lights;        // after
+    } cases[] = {{"cancelled", 71, false, true, "e_PurpleUnselected.png", 0},
+                 {"cancelled, chosen", 71, true, true, "e_PurpleSelected.png", 1},
+                 {"cancelled, empty", 0, false, true, "e_BlueUnselected.png", 0},
+                 {"ended after another touch", 71, false, false, "e_PurpleUnselected.png", 0},
+                 {"ended after another touch, chosen", 71, true, false, "e_PurpleSelected.png", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipCell* cell = placed(1, {100, 100});
+        cell->updataCell(c.piece);
+        if (c.chosen)
+            cell->selectedCell();
+        else
+            cell->unselected();
+        testsupport::touchBegan(1, {140, 140});
+        if (c.piece) {
+            EXPECT_EQ(cell->look().frame()->getSpriteFrame(), frame("e_PurpleSelected.png"));
+        }
+        if (c.cancelled) {
+            testsupport::touchCancelled(1, {140, 140});
+        } else {
+            testsupport::touchBegan(2, {400, 400});
+            testsupport::touchEnded(1, {140, 140});
+            testsupport::touchEnded(2, {400, 400});
+        }
+        EXPECT_TRUE(owner->taps.empty());
+        EXPECT_EQ(cell->look().frame()->getSpriteFrame(), frame(c.frame));
+        EXPECT_EQ(lightsOn(cell->look()), c.lights);
+        // The next press is a tap as ever.
+        testsupport::tap(1, {140, 140});
+        EXPECT_EQ(owner->taps, std::vector<int>{c.piece});
+        owner->taps.clear();
+        cell->removeFromParentAndCleanup(true);
+        stepSeconds(0.1);
+    }
+}
+
 TEST_F(EquipCellTest, EmptyingKeepsTheFrameUntilTheOwnerUnselects) {
     EquipCell* cell = placed(1, {100, 100});
     cell->updataCell(71);

@@ -9,9 +9,13 @@
 #include "inventory/EquipDecoption.h"
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
+#include "inventory/InventoryViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include "EquipNetTest.h"
 
@@ -399,6 +403,73 @@ TEST_F(DecompositionTest, SelectAllTakesTheQualityFourCandidatesAndAgainEmpties)
     EXPECT_EQ(page->getSelection().size(), 2u);
     page->clickSelectHandler();
     EXPECT_TRUE(page->getSelection().empty());
+}
+
+// The forge window opened with its replies held. The decomposition tab chosen and left before the
+// treasures' reply forgets that request; chosen again, the page asks anew. A reply that comes while the
+// page is shown and nothing is chosen puts the treasure among the candidates at once; with a piece
+// chosen the list stays as the player sees it.
+TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresASwitchDroppedAndTheirReplyShowsThem) {
+    const struct {
+        const char* name;
+        bool leave, choose;
+    } cases[] = {{"left before the reply, chosen again", true, false},
+                 {"answered while shown", false, false},
+                 {"answered while shown, a piece chosen", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // 1010 is resolvable; treasure 61 is gem type 5.
+        std::vector<Piece> pieces;
+        if (c.choose) pieces.push_back(piece(31, 1010));
+        own(pieces, {}, {{0, 0, 10, 61, 1, 5}});
+        const std::size_t asked = game.countOf(EquipDecoption::kBagType);
+        game.holdReplies(true);
+        ASSERT_TRUE(panels()->open(ViewIds::kForgeWindow));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kForgeWindow));
+        ASSERT_NE(tab, nullptr);
+        auto* page = dynamic_cast<EquipDecoption*>(tab->getViewByIndex(1));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipDecoption::kBagType) == asked + 1; }));
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        ASSERT_EQ(tab->getCurrentIndex(), 1);
+        if (c.choose) page->selectCandidate(0);
+        if (c.leave) tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        if (c.leave) {
+            EXPECT_FALSE(page->hasTreasures()) << "the forgotten reply reached nobody";
+            tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+            settle();
+            EXPECT_TRUE(page->hasTreasures());
+            EXPECT_EQ(game.countOf(EquipDecoption::kBagType), asked + 2);
+        } else {
+            EXPECT_TRUE(page->hasTreasures());
+            EXPECT_EQ(game.countOf(EquipDecoption::kBagType), asked + 1);
+        }
+        const auto& candidates = page->getCandidates();
+        const bool treasureListed = std::any_of(candidates.begin(), candidates.end(),
+                                                [](const auto& k) { return k.kind == 10 && k.id == 61; });
+        EXPECT_EQ(treasureListed, !c.choose);
+        if (c.choose) {
+            ASSERT_EQ(page->getSelection().size(), 1u);
+            EXPECT_EQ(page->getSelection()[0].id, 31);
+            EXPECT_EQ(candidates.size(), 1u);
+        } else {
+            // Drawn: the list has its rows and the empty text is gone.
+            EXPECT_FALSE(page->getEmptyLabel()->isVisible());
+            EXPECT_EQ(page->getList(EquipDecoption::kCandidateCells)->getRowNumber(),
+                      EquipDecoption::candidateRows(1));
+        }
+        // Shown again with the treasures held: nothing more is asked.
+        const std::size_t now = game.countOf(EquipDecoption::kBagType);
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        settle();
+        EXPECT_EQ(game.countOf(EquipDecoption::kBagType), now);
+        panels()->removeAllView();
+        settle();
+    }
 }
 
 class ForgeRerollTest : public EquipNetTest {

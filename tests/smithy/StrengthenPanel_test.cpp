@@ -19,6 +19,8 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/views/EquipCell.h"
 #include "net/base/CJsonReader.h"
+#include "smithy/DexterousEquip.h"
+#include "smithy/SmithyViewIds.h"
 #include "smithy/StrengEquipAnm.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/MessagePrompt.h"
@@ -26,7 +28,9 @@
 #include "ui/UiViewIds.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include "inventory/EquipNetTest.h"
 #include "support/TouchTap.h"
@@ -62,6 +66,10 @@ protected:
         Piece a = piece(41, 1001, 11, {0, 0, 0}, level41);
         a.force = 100;
         own({a, piece(42, 1003, 11, {0, 0, 0}, level42)}, {{1716, items}});
+        hubCounts(items);
+    }
+    // The hub's goods counts the page copies: n of goods 1716.
+    static void hubCounts(int items) {
         engine::Dictionary* counts = engine::Dictionary::create();
         counts->setObject(engine::String::create(std::to_string(items)), "1716");
         Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
@@ -346,9 +354,7 @@ TEST_F(StrengthenPanelTest, AReplyActsOnThePieceItsRequestWasForWhereverTheSelec
         own({a, piece(42, 1003, 11, {0, 0, 0}, evolve ? 20 : 0),
              piece(43, 1002, 11, {0, 0, 0}, evolve ? 10 : 0)},
             {{1716, 5}});
-        engine::Dictionary* counts = engine::Dictionary::create();
-        counts->setObject(engine::String::create("5"), "1716");
-        Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+        hubCounts(5);
         player()->setCopper(5000);
         game.equip().setPurse(1000, 5000);
         const long long type = evolve ? StrengthenPanel::kEvolveType : StrengthenPanel::kStrengthenType;
@@ -514,9 +520,7 @@ TEST_F(StrengthenPanelTest, AnEvolvedPieceTakesTheBaseValuesWhateverThirtyTwoBit
 
 TEST_F(StrengthenPanelTest, ARefusedEvolutionKeepsThePiece) {
     ownPieces(10, 0, 0); // the peer has no 1716 to take
-    engine::Dictionary* counts = engine::Dictionary::create();
-    counts->setObject(engine::String::create("5"), "1716");
-    Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+    hubCounts(5);
     StrengthenPanel* page = open();
     page->EquipEvolution();
     ASSERT_TRUE(waitRequest(page, StrengthenPanel::kEvolveType, 1));
@@ -691,6 +695,58 @@ TEST_F(StrengthenPanelTest, SpentAmountsAtTheEdgesOfThirtyTwoBitsNeitherOverflow
         page->subStrengGoodsNum(1716, c.spent);
         EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), c.heldAfter) << c.spent;
     }
+}
+
+// Strengthen once, choose another general on the re-roll tab and come back: the page shows, marks and
+// strengthens a piece of the general it shows, not the piece the reply kept.
+TEST_F(StrengthenPanelTest, BackFromTheRerollTabThePageActsOnAPieceOfTheGeneralShown) {
+    // General 12 wears 43, an armour (type 1002).
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        CJsonReader::CJsonToObjectHaveInt(R"([{"GeneralId":"11","GeneralType":"101","HelmetId":"41",)"
+                                          R"("WeaponId":"42"},{"GeneralId":"12","GeneralType":"102",)"
+                                          R"("ArmourId":"43"}])")));
+    own({piece(41, 1001, 11), piece(42, 1003, 11), piece(43, 1002, 12)}, {{1716, 5}});
+    hubCounts(5);
+    global()->setSelectGenInfo(rowOf(11));
+    ASSERT_TRUE(panels()->open(ViewIds::kStrengthen));
+    auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kStrengthen));
+    ASSERT_NE(tab, nullptr);
+    auto* page = dynamic_cast<StrengthenPanel*>(tab->getViewByIndex(0));
+    auto* reroll = dynamic_cast<DexterousEquip*>(tab->getViewByIndex(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(reroll, nullptr);
+    ASSERT_EQ(page->getSelectedEquipId(), 41);
+    const std::string helmetName = textOf(page->getequipName());
+    page->toStrengthenEquip();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
+    stepSeconds(0.7, 0.1f); // the gains' roll ends
+    ASSERT_EQ(record(41)->getStrengthenLv(), 1);
+
+    tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+    reroll->selectGeneral(rowOf(12));
+    ASSERT_EQ(reroll->getSlotCell(2)->getCellValue(), 43);
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    ASSERT_EQ(tab->getCurrentIndex(), 0);
+
+    // The detail, the mark and the slots are general 12's.
+    EXPECT_EQ(page->getSelectedEquipId(), 43);
+    EXPECT_EQ(page->getSlotCell(1)->getCellValue(), 0);
+    EXPECT_EQ(page->getSlotCell(2)->getCellValue(), 43);
+    EXPECT_TRUE(page->getSlotCell(2)->look().hasLight());
+    for (int part : {1, 3, 4, 5, 6}) {
+        EXPECT_FALSE(page->getSlotCell(part)->look().hasLight()) << part;
+    }
+    const std::string armourName = goods()->getAwardConfigByClassAndType(1, 1002)->getAwardName();
+    ASSERT_NE(armourName, helmetName);
+    EXPECT_EQ(textOf(page->getequipName()), armourName);
+    // And the next strengthening goes to that piece.
+    const std::size_t sent = game.countOf(StrengthenPanel::kStrengthenType);
+    page->toStrengthenEquip();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, sent + 1));
+    EXPECT_EQ(game.messagesOfType(StrengthenPanel::kStrengthenType).back().paraNumber("EquipId"), 43);
+    EXPECT_EQ(record(43)->getStrengthenLv(), 1);
+    EXPECT_EQ(record(41)->getStrengthenLv(), 1);
+    stepSeconds(0.7, 0.1f);
 }
 
 } // namespace

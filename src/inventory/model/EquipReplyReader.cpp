@@ -4,9 +4,11 @@
 #include "core/model/BackPackModelList.h"
 #include "core/model/EquipListModel.h"
 #include "core/model/EquipModel.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
 #include "net/base/ReplyNumber.h"
 
 namespace {
@@ -122,4 +124,20 @@ int EquipReplyReader::readBagPieces(const engine::Dictionary* body) {
         ++added;
     }
     return added;
+}
+
+int EquipReplyReader::readGeneralInfo(const engine::Dictionary* body, engine::Array* shown) {
+    auto* info = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (!info || info->count() == 0 || !shown) return -1;
+    GeneralModel* fresh = GeneralModel::create(info);
+    if (!fresh) return -1;
+    for (unsigned i = 0; i < shown->count(); ++i) {
+        auto* general = dynamic_cast<GeneralModel*>(shown->objectAtIndex(i));
+        if (general && general->getGeneralId() == fresh->getGeneralId()) {
+            shown->setObject(fresh, i);
+            Singleton<GeneralListModel>::instance()->updateGeneralModelByInfo(info);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }

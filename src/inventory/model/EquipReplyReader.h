@@ -12,9 +12,13 @@
 // - Re-roll (16011): each "ChangePro" "Property<k>" above 0 replaces property k of the piece.
 // - Inheritance (16006): "FromInfo" and "ToInfo" replace level and the four bonuses of the two pieces.
 // - Bag pieces (13061 "GS"): kind-1 entries whose id has no record get one by id and type.
+// - A general after a put-on or take-off (15015, 15016 "GeneralInfo"): his new record takes his place in
+//   the list a panel shows, at his own index, and in the roster. The roster re-read would put him behind
+//   the generals of his tie, so that the panel's index would name his neighbour.
 // Every id read is an id above 0; anything else is passed over. Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 
 #include <vector>
@@ -33,6 +37,8 @@ public:
     static bool readReroll(const engine::Dictionary* body, int equipId);
     static bool readInheritance(const engine::Dictionary* body, int fromId, int toId);
     static int readBagPieces(const engine::Dictionary* body);
+    // His index in shown, or -1 when the body names no general that shown lists (nothing changes).
+    static int readGeneralInfo(const engine::Dictionary* body, engine::Array* shown);
 
     // The integers of an array (numbers or numeric texts), only those above 0, in order.
     static std::vector<int> idsOf(const engine::Object* array);

@@ -81,11 +81,28 @@ bool EquipCell::ccTouchBegan(Touch* touch, Event*) {
     noteLastTouch(touch);
     if (!getParent() || !parentContains(boundingBox(), touch)) return false;
     dispatchTouchExit(touch);
+    m_litByTouch = m_cellValue > 0 && !m_look.hasLight();
     if (m_cellValue > 0) selectedCell();
     return true;
 }
 
 void EquipCell::ccTouchEnded(Touch* touch, Event*) {
-    if (!isLastTouch(touch) || !m_pTarget || !m_selector) return;
+    if (!isLastTouch(touch)) {
+        // Another touch began since: this one counts as cancelled.
+        putBackLook();
+        return;
+    }
+    m_litByTouch = false;
+    if (!m_pTarget || !m_selector) return;
     (m_pTarget->*m_selector)(Integer::create(m_cellValue));
+}
+
+void EquipCell::ccTouchCancelled(Touch*, Event*) {
+    putBackLook();
+}
+
+void EquipCell::putBackLook() {
+    // Only the mark this touch put on: a slot the owner had chosen stays chosen.
+    if (m_litByTouch) unselected();
+    m_litByTouch = false;
 }

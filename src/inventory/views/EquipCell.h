@@ -6,6 +6,8 @@
 //   new engine Integer holding it; the cell never unselects its siblings (the owner does).
 // - A touch is claimed when it begins inside the cell; a claimed touch that holds an item selects the
 //   cell at once. It calls back when it ends while it is still the buttons' last touch, wherever it ends.
+//   A touch cancelled, or ending after another touch began, calls nothing back and takes off the mark it
+//   put on (a cell already chosen stays chosen).
 // - updataCell leaves the frame as it was; an id without a record shows an empty slot.
 // Main thread only.
 #pragma once
@@ -31,11 +33,15 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    void putBackLook();
+
     EquipCellLook m_look;
     int m_equipType = 0;
     int m_cellValue = 0;
     engine::Object* m_pTarget = nullptr;
     engine::SEL_CallFuncO m_selector = nullptr;
+    bool m_litByTouch = false; // the touch under way put the mark on
 };
