@@ -132,6 +132,10 @@ void LegionReward::refresh(Object*) {
     m_ask.sending(false);
 }
 
+void LegionReward::refreshShown() {
+    if (isRunning()) refresh();
+}
+
 void LegionReward::onListFailed(Object* reply) {
     if (m_bCounting || !m_ask.asksAgain(reply, isRequestPending())) return;
     schedule(schedule_selector(LegionReward::refreshTime), 1.0f);
@@ -272,7 +276,11 @@ void LegionReward::showBtnStare(int taken) {
         needed += row->getGoodsNum();
     }
     const bool complete = needed - handed == 0;
-    if (m_pCollect) m_pCollect->setEnabled(complete);
+    if (m_pCollect) {
+        // A new period after the reset: the button reads as a collection again.
+        m_pCollect->setLabel(text("taskgetaward"));
+        m_pCollect->setEnabled(complete);
+    }
     legion->setPurchaseComplete(complete ? 1 : 0);
     legion->setPurchaseState(0);
 }
@@ -391,7 +399,7 @@ void LegionReward::offerCallBack(Object* reply) {
         }
     }
     toast("offerSucess", {std::to_string(real), row ? row->getAwardName() : std::string()});
-    refresh();
+    refreshShown();
 }
 
 void LegionReward::taskgetaward() {
@@ -404,7 +412,7 @@ void LegionReward::taskgetaward() {
 
 void LegionReward::giveAwardCallBack(Object* reply) {
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refresh();
+    refreshShown();
 }
 
 void LegionReward::XungiveAwardCallBack(Object* reply) {
@@ -418,7 +426,7 @@ void LegionReward::XungiveAwardCallBack(Object* reply) {
     else if (position >= 2)
         legion->setRewardState3(1);
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refresh();
+    refreshShown();
 }
 
 void LegionReward::updateHaverst(Array* rewards) {
