@@ -19,6 +19,7 @@
 #include "legion/BlessingLogItem.h"
 #include "legion/LegionContributionPanel.h"
 #include "legion/LegionController.h"
+#include "legion/LegionCreatePanel.h"
 #include "legion/LegionFlag.h"
 #include "legion/LegionInfoPanel.h"
 #include "legion/LegionJoinPanel.h"
@@ -1172,15 +1173,32 @@ namespace {
 
 // The legion's requests whose reply writes what the server changed hold the screen while they are out,
 // and their reply, once let through, still writes it: a treasure box's reward and contribution (15082),
-// a leave (15072, the legion given up) and an application to a legion that admits at once (15064, the
-// player a member once the hub it opens has loaded).
+// a leave (15072, the legion given up), a creation (15060, its gold and the new legion) and an
+// application to a legion that admits at once (15064, the player a member once the hub it opens has
+// loaded).
 class LegionHeldRequestsTest : public testsupport::HeldRows<LegionPanelsTest> {};
 
 TEST_F(LegionHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
     LegionTrasurePanel* treasure = nullptr;
     LegionInfoPanel* info = nullptr;
     LegionJoinPanel* join = nullptr;
+    LegionCreatePanel* create = nullptr;
     const std::vector<testsupport::HeldRow> rows = {
+        {"a creation", LegionCreatePanel::kCreateType,
+         [&] {
+             legion()->setLegionID(0);
+             player()->setGold(LegionCreatePanel::price());
+             game.accept(LegionCreatePanel::kCreateType, R"({"ClubId":57})");
+             GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION",
+                                                                          nullptr);
+             xTab* window = tabOf(ViewIds::kLegionCreateJoin);
+             ASSERT_NE(window, nullptr);
+             create = dynamic_cast<LegionCreatePanel*>(window->getViewByIndex(0));
+             ASSERT_NE(create, nullptr);
+             create->getNameField()->setContentText("曹魏");
+         },
+         [&] { create->clickCreteHandler(); },
+         [&] { return legion()->getLegionID() == 57 && player()->getGold() == 0; }},
         {"an application admitted at once", LegionJoinPanel::kApplyType,
          [&] {
              legion()->setLegionID(0);
