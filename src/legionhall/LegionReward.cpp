@@ -124,16 +124,23 @@ void LegionReward::removeTip() {
 
 void LegionReward::refresh(Object*) {
     removeTip();
+    askList(true);
+}
+
+void LegionReward::askList(bool spinner) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TaskType");
     m_ask.sending(true);
     request(kTaskType, params, callfuncO_selector(LegionReward::getLegionRewardData),
-            {.spinner = true, .failed = callfuncO_selector(LegionReward::onListFailed)});
+            {.spinner = spinner, .failed = callfuncO_selector(LegionReward::onListFailed)});
     m_ask.sending(false);
 }
 
-void LegionReward::refreshShown() {
-    if (isRunning()) refresh();
+void LegionReward::refreshAfterReply() {
+    if (isRunning())
+        refresh();
+    else
+        askList(false);
 }
 
 void LegionReward::onListFailed(Object* reply) {
@@ -399,7 +406,7 @@ void LegionReward::offerCallBack(Object* reply) {
         }
     }
     toast("offerSucess", {std::to_string(real), row ? row->getAwardName() : std::string()});
-    refreshShown();
+    refreshAfterReply();
 }
 
 void LegionReward::taskgetaward() {
@@ -412,7 +419,7 @@ void LegionReward::taskgetaward() {
 
 void LegionReward::giveAwardCallBack(Object* reply) {
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refreshShown();
+    refreshAfterReply();
 }
 
 void LegionReward::XungiveAwardCallBack(Object* reply) {
@@ -426,7 +433,7 @@ void LegionReward::XungiveAwardCallBack(Object* reply) {
     else if (position >= 2)
         legion->setRewardState3(1);
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refreshShown();
+    refreshAfterReply();
 }
 
 void LegionReward::updateHaverst(Array* rewards) {

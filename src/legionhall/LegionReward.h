@@ -18,8 +18,8 @@
 // - Gained rewards: equipment recorded unless mailed, currencies added; one toast a reply.
 // - A hand-in or a patrol reward acts on the row it was sent for, whichever row is chosen meanwhile.
 // - The page keeps its replies when the window shows its other tab: a late hand-in, collection or patrol
-//   reward still writes what it took or gave. Off the stage the page asks for nothing (the window's tab
-//   asks again when it is shown) and so leaves the top layer alone.
+//   reward still writes what it took or gave. Off the stage the list it asks for after it shows no
+//   spinner and leaves the top layer alone; the window's tab asks again when it shows the page.
 // Main thread only.
 #pragma once
 
@@ -92,8 +92,11 @@ private:
     void initTabelView();
     void showBtnStare(int taken);
     void startCountdown(int seconds);
-    // After an action's reply: the list again while the page is on the stage.
-    void refreshShown();
+    // Sends 24024 (see refresh), with or without the spinner.
+    void askList(bool spinner);
+    // After an action's reply: the list again (refresh); off the stage without the spinner and leaving
+    // the top layer alone, so that the rows and the legion controller's flags follow.
+    void refreshAfterReply();
     void stopTimer();
     void removeTip();
     struct RewardSlot {

@@ -133,8 +133,8 @@ TEST_F(LegionHallHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReply
 
 // A page keeps its replies when the window shows another tab: an action timed out, the player switches,
 // the acceptance comes. The change is written, and written once (the page shown again asks for its list,
-// which writes nothing more); the page off the stage opens nothing on the top layer and asks for nothing,
-// and a production's tip comes with the list the page asks for when it is shown again.
+// which writes nothing more); the page off the stage opens nothing on the top layer, and a production's
+// tip comes with the list the page asks for when it is shown again.
 TEST_F(LegionHallHeldRequestsTest, ALateAcceptanceAfterATabSwitchIsWrittenOnce) {
     const testsupport::HeldScreen screen;
     engine::Layer* top = global()->getTopLayer();
@@ -163,11 +163,11 @@ TEST_F(LegionHallHeldRequestsTest, ALateAcceptanceAfterATabSwitchIsWrittenOnce) 
         game.releaseHeld();
         settle();
         ASSERT_TRUE(row.written()) << "the late acceptance is written";
-        const std::size_t lists = game.countOf(list);
         settle();
         EXPECT_TRUE(row.written()) << "and written once";
-        EXPECT_EQ(game.countOf(list), lists) << "the page off the stage asks for nothing";
-        EXPECT_EQ(top->getChildByTag(ArmsProduction::kTipTag), nullptr) << "nor opens anything on the top";
+        EXPECT_EQ(top->getChildByTag(ArmsProduction::kTipTag), nullptr)
+            << "the page off the stage opens nothing";
+        const std::size_t lists = game.countOf(list);
         // Shown again: the tab asks for the list once, and nothing is written again.
         tabs->clickLabelHadler(tabs->getTabBtnByIndex(m_index));
         auto* shown = dynamic_cast<BaseView*>(tabs->getViewByIndex(m_index));
