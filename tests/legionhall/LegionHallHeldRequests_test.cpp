@@ -1,10 +1,12 @@
 // The legion hall's requests whose reply writes what the server changed hold the screen while they are
 // out, and their reply, once let through, still writes it: the workshop's production (24021, the day's
-// count), the procurement's collection and a patrol reward (24026, the reward's copper), a hand-in (24025,
-// the copper handed in) and a store purchase (24028, the copper bought); the same requests answered after
-// their time-out, once the window shows another tab, still write their change, once.
+// count) and harvest (24023, the equipment and the harvest mark), the procurement's collection and a
+// patrol reward (24026, the reward's copper), a hand-in (24025, the copper handed in) and a store
+// purchase (24028, the copper bought); the same requests answered after their time-out, once the window
+// shows another tab, still write their change, once.
 #include "config/LegionStoreConfig.h"
 #include "core/PlayerInfo.h"
+#include "core/model/EquipListModel.h"
 #include "engine/Layer.h"
 #include "engine/Value.h"
 #include "legion/LegionController.h"
@@ -70,6 +72,26 @@ protected:
                          m_pWorkshop->TouchCellCallBack(slot);
              },
              [&] { return legion()->getProductionNum() == 1; }},
+            {"the workshop's harvest", ArmsProduction::kHarvestType,
+             [&] {
+                 game.accept(ArmsProduction::kRequestType,
+                             R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"7","UserId":"812",)"
+                             R"("CropRest":"0","InvalidRest":"120"}]})");
+                 game.accept(ArmsProduction::kHarvestType,
+                             R"({"CropInfo":{"GoodsId":"3","RewardType":"1","Mailed":"0","Gain":["9301"]}})");
+                 m_pWorkshop = page<ArmsProduction>(ViewIds::kArmsProduction, 0);
+                 // Harvested, the slot is free when the page asks again.
+                 game.accept(ArmsProduction::kRequestType,
+                             R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"7"}]})");
+             },
+             [&] {
+                 auto* ready = static_cast<ProductionModel*>(m_pWorkshop->getSlots()->objectAtIndex(0));
+                 m_pWorkshop->TouchCellCallBack(ready);
+             },
+             [&] {
+                 return legion()->getIsCrop() == 0 &&
+                        Singleton<EquipListModel>::instance()->getEquipModelById(9301) != nullptr;
+             }},
             {"the procurement's collection", LegionReward::kAwardType,
              [&] {
                  player()->setCopper(0);
