@@ -67,6 +67,13 @@ void LegionFightingTip::updateTime(float) {
     m_nSeconds = ReplyNumber::subtract(m_nSeconds, 1);
     if (m_nSeconds < 0) {
         m_nSeconds = 0;
+        // A paid revive under way keeps the tip, whose going would drop the reply that takes the fee:
+        // the count stays at 0 and the first tick after the revive's end (a refusal, its time-out)
+        // ends the dead state; an accepted revive ends it itself.
+        if (isRequestPending()) {
+            if (m_pSeconds) m_pSeconds->setString("0");
+            return;
+        }
         endDeadState();
         return;
     }

@@ -4,12 +4,14 @@
 //
 // Rules:
 // - The count passing 0, or an accepted revive (96012, its "ReliveFee" taken from the gold), ends the
-//   dead state on the map (LegionFightingFortress::removeCountdown), which removes the tip.
+//   dead state on the map (LegionFightingFortress::removeCountdown), which removes the tip. While the
+//   revive is out the count stays at 0 and the tip stays; the first tick after a revive that did not
+//   go through ends the dead state.
 // - Revive with less gold than the discounted fee toasts "noenoughgold" and sends nothing; otherwise
 //   one request at a time, and a refusal, its time-out or a revival that could not leave makes the
 //   buttons usable again. Back to the city asks the map
 //   to leave; after it the buttons do nothing.
-// - The revive's reply is dropped when the tip goes.
+// - The revive's reply is dropped when the tip goes (the map or the scene going).
 // Main thread only.
 #pragma once
 

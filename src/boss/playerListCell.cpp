@@ -78,6 +78,10 @@ void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         map->challengeListPlayer(m_pRecord.get());
 }
 
+void playerListCell::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    if (m_pChallenge) m_pChallenge->setScale(m_baseScale);
+}
+
 void playerListCell::ChallengePlayer(engine::Object* reply) {
     if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get())) map->ChallengePlayer(reply);
 }

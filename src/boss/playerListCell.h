@@ -26,6 +26,8 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The challenge button back at its rest scale; nothing is sent.
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     int getUserId() const { return m_nUserId; }
     bool isChallengePending() const;

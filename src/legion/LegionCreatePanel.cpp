@@ -129,7 +129,7 @@ void LegionCreatePanel::clickCreteHandler() {
     params->setObject(Integer::create(m_selected + 1), "LogoId");
     params->setObject(String::create(name), "ClubName");
     request(kCreateType, params, callfuncO_selector(LegionCreatePanel::onCreateBack),
-            {.textButton = m_pCreateBtn, .spinner = true});
+            {.textButton = m_pCreateBtn, .spinner = true, .stores = true});
 }
 
 void LegionCreatePanel::onCreateBack(Object* reply) {

@@ -6,7 +6,8 @@
 // - Empty name: "qingshurujuntuanminzi"; 3 units or less: "legioncreateNameNotfit"; too little gold: the
 //   gold-shortage prompt. Nothing is sent then.
 // - Only an accepted reply takes the discounted price, sets the legion id from "ClubId", closes the
-//   window and opens the legion hub. A refusal shows the server's message and keeps the page.
+//   window and opens the legion hub. A refusal shows the server's message and keeps the page. The
+//   creation holds the screen until its reply, so no close drops what it charges and founds.
 // Main thread only.
 #pragma once
 

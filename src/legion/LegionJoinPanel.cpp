@@ -288,7 +288,9 @@ void LegionJoinPanel::clickApplyHD() {
     params->setObject(
         String::create(std::to_string(m_legions[static_cast<std::size_t>(m_selected)].legionId)), "ClubId");
     request(kApplyType, params, callfuncO_selector(LegionJoinPanel::onApplyBack),
-            {.textButton = m_pApplyBtn, .failed = callfuncO_selector(LegionJoinPanel::onApplyRefused)});
+            {.textButton = m_pApplyBtn,
+             .failed = callfuncO_selector(LegionJoinPanel::onApplyRefused),
+             .stores = true});
 }
 
 void LegionJoinPanel::onApplyRefused(Object*) {

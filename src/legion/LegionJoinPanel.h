@@ -10,6 +10,8 @@
 //   again; a late reply is added only when it is the next page. Page 1 shows no spinner, later pages do.
 // - The apply button is hidden when the legion is full, shown but off once applied.
 // - "Passed" 1: the window closes and the legion hub opens; 0: the legion is marked applied; 2: refused.
+//   The application holds the screen until its reply (a legion that admits at once makes the player a
+//   member, which the hub's load then writes), so no close drops it.
 // Main thread only.
 #pragma once
 

@@ -168,21 +168,24 @@ void legionTrasureItem::registerWithTouchDispatcher() {
     engine::Layer::registerWithTouchDispatcher();
 }
 
+void legionTrasureItem::scaleBy(Action* action) {
+    stopActionByTag(kScaleTag);
+    action->setTag(kScaleTag);
+    runAction(action);
+}
+
 bool legionTrasureItem::ccTouchBegan(Touch* touch, Event*) {
-    if (inside(touch)) {
-        stopActionByTag(kScaleTag);
-        Action* press = ScaleTo::create(0.1f, 0.9f);
-        press->setTag(kScaleTag);
-        runAction(press);
-    }
+    if (inside(touch)) scaleBy(ScaleTo::create(0.1f, 0.9f));
     return true;
 }
 
 void legionTrasureItem::ccTouchEnded(Touch* touch, Event*) {
-    stopActionByTag(kScaleTag);
-    Action* back = inside(touch) ? static_cast<Action*>(Sequence::createWithTwoActions(
-                                       ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f)))
-                                 : ScaleTo::create(0.1f, 1.0f);
-    back->setTag(kScaleTag);
-    runAction(back);
+    scaleBy(inside(touch) ? static_cast<Action*>(Sequence::createWithTwoActions(ScaleTo::create(0.1f, 1.1f),
+                                                                                ScaleTo::create(0.1f, 1.0f)))
+                          : ScaleTo::create(0.1f, 1.0f));
+}
+
+void legionTrasureItem::ccTouchCancelled(Touch*, Event*) {
+    // A touch taken away (a scroll, a panel over it) puts the box back at rest.
+    scaleBy(ScaleTo::create(0.1f, 1.0f));
 }

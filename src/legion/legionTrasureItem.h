@@ -7,7 +7,7 @@
 //   the request goes and the server decides.
 // - A tap on an affordable box calls the panel; on another it shows "legionluckytipgongxianbuzhu".
 // - Press feedback beside the face's own tap: scale 0.9 on a touch inside, back to 1.0 (with a bounce when
-//   it ends inside); it lets every touch on.
+//   it ends inside; without when it is cancelled); it lets every touch on.
 // Main thread only.
 #pragma once
 
@@ -57,6 +57,7 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
@@ -64,6 +65,8 @@ public:
 
 private:
     bool inside(engine::Touch* touch) const;
+    // Runs the scale action under kScaleTag, in place of the one running.
+    void scaleBy(engine::Action* action);
 
     engine::Node* m_pHolder = nullptr;
     engine::Node* m_pHidden[2] = {};

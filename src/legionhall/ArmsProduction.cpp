@@ -74,6 +74,10 @@ void ArmsProduction::removeTip() {
         if (top->getChildByTag(kTipTag)) top->removeChildByTag(kTipTag, true);
 }
 
+void ArmsProduction::removeOwnTip() {
+    if (isRunning()) removeTip();
+}
+
 void ArmsProduction::stopTimer() {
     unschedule(schedule_selector(ArmsProduction::refreshTime));
     m_bCounting = false;
@@ -247,16 +251,16 @@ void ArmsProduction::TouchCellCallBack(Object* slot) {
 
 void ArmsProduction::clickBtnRefused(Object*) {
     // The tip goes whatever the answer; the server's message is the desk's.
-    removeTip();
+    removeOwnTip();
 }
 
 void ArmsProduction::onActionFailed(Object* reply) {
     // Unanswered: the tip goes as at a refusal (which has taken it already).
-    if (RequestDesk::isStandIn(reply)) removeTip();
+    if (RequestDesk::isStandIn(reply)) removeOwnTip();
 }
 
 void ArmsProduction::clickBtnCallBack(Object* reply) {
-    removeTip();
+    removeOwnTip();
     Dictionary* body = NetReply::body(reply);
     auto* action = NetReply::dataAs<Dictionary>(reply);
     ProductionModel* touched =
@@ -266,7 +270,7 @@ void ArmsProduction::clickBtnCallBack(Object* reply) {
     case ProductionModel::kFree:
         if (touched) {
             m_tipPosition = touched->getPosition();
-            showLegionBlessingOpenEffect(touched->getSprite());
+            if (isRunning()) showLegionBlessingOpenEffect(touched->getSprite());
         }
         // The count the hub shows never goes below 0.
         legion->setProductionNum(legion->getProductionNum() > 0 ? legion->getProductionNum() - 1 : 0);
@@ -284,7 +288,8 @@ void ArmsProduction::clickBtnCallBack(Object* reply) {
         break;
     }
     if (touched) m_scrollPosition = touched->getPosition();
-    refresh();
+    // Off the stage the window's tab asks again when it shows the page.
+    if (isRunning()) refresh();
 }
 
 std::string ArmsProduction::productName() const {
@@ -352,7 +357,8 @@ void ArmsProduction::removeEffect() {
 }
 
 void ArmsProduction::showProductionTip(int position) {
-    if (position < 1) return;
+    // Off the stage the tip waits for the reply that comes when the page is shown again.
+    if (position < 1 || !isRunning()) return;
     int rest = 0;
     for (DictElement* e : *m_pSlotDict)
         if (auto* record = dynamic_cast<ProductionModel*>(e->getObject()))

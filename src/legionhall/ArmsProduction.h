@@ -14,6 +14,10 @@
 // - A harvest records gained equipment unless mailed and toasts what came in.
 // - Every answer to an action, accepted or refused, first takes the production tip (tag 999 of the top
 //   layer) away.
+// - The page keeps its replies when the window shows another tab: a late production, invitation or
+//   harvest still writes its count or harvest. A page off the stage leaves the top layer alone (the tip
+//   there is another page's; its own went as it left), plays no effect and asks for nothing: the
+//   window's tab asks again when it is shown, and a production's tip follows that reply.
 // Main thread only.
 #pragma once
 
@@ -49,6 +53,8 @@ public:
     void refresh(engine::Object* = nullptr);
     void refreshAllData(engine::Object* slot);
     void closeProductionview();
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     void TouchCellCallBack(engine::Object* slot);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void refreshTime(float dt);
@@ -91,6 +97,8 @@ private:
     void removeEffect();
     void updateHaverst(engine::Dictionary* crop);
     void removeTip();
+    // removeTip while the page is on the stage.
+    void removeOwnTip();
     void stopTimer();
     std::string productName() const;
 

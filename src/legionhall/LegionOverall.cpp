@@ -527,12 +527,20 @@ bool LegionOverall::ccTouchBegan(Touch* touch, Event* event) {
     return BaseView::ccTouchBegan(touch, event);
 }
 
+void LegionOverall::restEntries() {
+    for (Node* entry : m_pEntries)
+        if (entry) entry->setScale(onPad() ? 1.0f : 0.85f);
+}
+
+void LegionOverall::ccTouchCancelled(Touch*, Event*) {
+    restEntries();
+}
+
 void LegionOverall::ccTouchEnded(Touch* touch, Event*) {
     TaskIndexController* guide = tasks();
     const int tag = guide->getNumbyTag("t_tag");
     if (tag == 2 || tag == 3) guide->removeTaskHand();
-    for (Node* entry : m_pEntries)
-        if (entry) entry->setScale(onPad() ? 1.0f : 0.85f);
+    restEntries();
     for (int e = 0; e < kEntryCount; ++e) {
         Node* entry = m_pEntries[e];
         if (!entry || !entry->getParent() ||

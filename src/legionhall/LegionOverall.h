@@ -12,7 +12,7 @@
 // - The open-hall flag (setOpenAudience) opens the hall once the next reply arrives, then clears, so a
 //   later refresh does not open it again.
 // - An entry opens on the touch's end only while a touch that began on the hub is pending; opening
-//   takes it.
+//   takes it. A touch's end or cancel puts every entry back at its rest scale.
 // - A war counts as under way strictly between its start and its end.
 // - Leaving sends 15072; only an accepted reply counts the player as without legion and closes every
 //   panel.
@@ -58,6 +58,8 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The entries back at their rest scale; nothing opens.
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     LegionModel* getModel() const { return m_pModel.get(); }
     int getMemberType() const { return m_memberType; }
@@ -79,6 +81,8 @@ public:
     static bool warUnderWay(int cityId, int start, int end, long long now);
 
 private:
+    // Every entry at its rest scale (1.0 on a tablet, 0.85 else).
+    void restEntries();
     void buildTabs();
     void buildMarks();
     void setNotice();

@@ -124,12 +124,23 @@ void LegionReward::removeTip() {
 
 void LegionReward::refresh(Object*) {
     removeTip();
+    askList(true);
+}
+
+void LegionReward::askList(bool spinner) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TaskType");
     m_ask.sending(true);
     request(kTaskType, params, callfuncO_selector(LegionReward::getLegionRewardData),
-            {.spinner = true, .failed = callfuncO_selector(LegionReward::onListFailed)});
+            {.spinner = spinner, .failed = callfuncO_selector(LegionReward::onListFailed)});
     m_ask.sending(false);
+}
+
+void LegionReward::refreshAfterReply() {
+    if (isRunning())
+        refresh();
+    else
+        askList(false);
 }
 
 void LegionReward::onListFailed(Object* reply) {
@@ -272,7 +283,11 @@ void LegionReward::showBtnStare(int taken) {
         needed += row->getGoodsNum();
     }
     const bool complete = needed - handed == 0;
-    if (m_pCollect) m_pCollect->setEnabled(complete);
+    if (m_pCollect) {
+        // A new period after the reset: the button reads as a collection again.
+        m_pCollect->setLabel(text("taskgetaward"));
+        m_pCollect->setEnabled(complete);
+    }
     legion->setPurchaseComplete(complete ? 1 : 0);
     legion->setPurchaseState(0);
 }
@@ -391,7 +406,7 @@ void LegionReward::offerCallBack(Object* reply) {
         }
     }
     toast("offerSucess", {std::to_string(real), row ? row->getAwardName() : std::string()});
-    refresh();
+    refreshAfterReply();
 }
 
 void LegionReward::taskgetaward() {
@@ -404,7 +419,7 @@ void LegionReward::taskgetaward() {
 
 void LegionReward::giveAwardCallBack(Object* reply) {
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refresh();
+    refreshAfterReply();
 }
 
 void LegionReward::XungiveAwardCallBack(Object* reply) {
@@ -418,7 +433,7 @@ void LegionReward::XungiveAwardCallBack(Object* reply) {
     else if (position >= 2)
         legion->setRewardState3(1);
     updateHaverst(dynamic_cast<Array*>(TableRow(NetReply::body(reply)).object("RewardInfo")));
-    refresh();
+    refreshAfterReply();
 }
 
 void LegionReward::updateHaverst(Array* rewards) {

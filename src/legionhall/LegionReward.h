@@ -10,12 +10,16 @@
 //   currency (JCoin, copper, Mcoin, Scoin; any other currency 0) or an item; a larger quantity is
 //   refused on the page. An accepted hand-in takes the server's "RealNum" off the player: currencies
 //   through their setters, items through the bag.
-// - The collect button is on only when every row is complete and the reward is not taken; the legion
+// - The collect button is on only when every row is complete and the reward is not taken; it reads
+//   "haveGetReward" once taken, "taskgetaward" otherwise (again after the reset's reload); the legion
 //   controller's procurement flags follow it.
 // - Patrol rows: 1 taken, 2 target ahead, 3 can be taken (progress equal to a target counts as reached).
 //   A reward that would raise JCoin or copper past its limit is refused before anything is sent.
 // - Gained rewards: equipment recorded unless mailed, currencies added; one toast a reply.
 // - A hand-in or a patrol reward acts on the row it was sent for, whichever row is chosen meanwhile.
+// - The page keeps its replies when the window shows its other tab: a late hand-in, collection or patrol
+//   reward still writes what it took or gave. Off the stage the list it asks for after it shows no
+//   spinner and leaves the top layer alone; the window's tab asks again when it shows the page.
 // Main thread only.
 #pragma once
 
@@ -49,6 +53,8 @@ public:
 
     void refresh(engine::Object* = nullptr);
     void closeGview();
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     void helpMess();
     void taskgetaward();
     void TouchCellCallBack(engine::Object* row);
@@ -86,6 +92,11 @@ private:
     void initTabelView();
     void showBtnStare(int taken);
     void startCountdown(int seconds);
+    // Sends 24024 (see refresh), with or without the spinner.
+    void askList(bool spinner);
+    // After an action's reply: the list again (refresh); off the stage without the spinner and leaving
+    // the top layer alone, so that the rows and the legion controller's flags follow.
+    void refreshAfterReply();
     void stopTimer();
     void removeTip();
     struct RewardSlot {

@@ -10,6 +10,8 @@
 // - A refused list or purchase changes nothing (the server's message shows).
 // - A treasure purchase lowers that row's purchases left and rebuilds the grid; a resource (goods type 3)
 //   is added to the player at once.
+// - The page keeps its replies when the window shows its other tab: a late purchase still writes the
+//   contribution and the goods (a resource added once).
 // - The countdown reaching 0 asks for the offer once; the timer waits for the reply. A treasure list
 //   that ends without a success runs the countdown on as CountdownAsk says (asked again at the next
 //   tick after a wait or a time-out; not after a refusal or with the connection down).
@@ -44,6 +46,8 @@ public:
     void onExit() override;
 
     void refresh(engine::Object* = nullptr);
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     void buyProp();
     void refreshTime(float dt);
     void TouchCellCallBack(engine::Object* row);

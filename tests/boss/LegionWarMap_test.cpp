@@ -410,6 +410,55 @@ TEST_F(LegionWarMapTest, TheReviveCountEndsTheDeadStateOnItsFourthTickFromThree)
     ASSERT_TRUE(driveUntil([&] { return map->getReviveTip() == nullptr; })) << "the fourth tick ends it";
 }
 
+// The count running out while a paid revive is out leaves the tip, whose going would drop the reply
+// that takes the fee: the count stays at 0; an accepted revive ends the dead state with its fee taken,
+// one that did not go through leaves it to the first tick after its end.
+TEST_F(LegionWarMapTest, TheReviveCountWaitsAtZeroWhileARevivalIsOut) {
+    const struct {
+        const char* name;
+        bool accepted;
+    } cases[] = {{"accepted", true}, {"refused", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegionFightingFortress* map = enter(1);
+        ASSERT_TRUE(battle.push(212, R"({"CdTime":1,"ReliveFee":100})"));
+        ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() != nullptr; }));
+        LegionFightingTip* tip = map->getReviveTip();
+        const int gold = tip->getFee() + 50;
+        player()->setGold(gold);
+        if (c.accepted)
+            battle.accept(LegionFightingTip::kReviveRequest, R"({"ReliveFee":30})");
+        else
+            battle.refuse(LegionFightingTip::kReviveRequest);
+        const std::size_t sent = battle.countOf(LegionFightingTip::kReviveRequest);
+        battle.holdReplies(true);
+        tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(LegionFightingTip::kReviveRequest) == sent + 1; }));
+        // Four ticks of the tip's one-second schedule: the count passes 0 three times over.
+        stepSeconds(4, 0.5f);
+        ASSERT_EQ(map->getReviveTip(), tip) << "the tip stays while its revive is out";
+        EXPECT_EQ(tip->getSecondsLeft(), 0);
+        EXPECT_STREQ(tip->getSecondsLabel()->getString(), "0");
+        EXPECT_EQ(player()->getGold(), gold);
+        battle.holdReplies(false);
+        EXPECT_EQ(battle.releaseHeld(), 1u);
+        if (c.accepted) {
+            ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() == nullptr; }));
+            EXPECT_EQ(player()->getGold(), gold - 30) << "the fee taken once";
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !tip->isBusy(); }));
+            EXPECT_EQ(map->getReviveTip(), tip) << "the refusal itself removes nothing";
+            EXPECT_EQ(player()->getGold(), gold);
+            ASSERT_TRUE(driveUntil([&] { return map->getReviveTip() == nullptr; }))
+                << "the next tick ends it";
+        }
+        EXPECT_EQ(map->getReviveMarker(), 0);
+        battle.refuse(0);
+        m_pMap->removeFromParentAndCleanup(true);
+        m_pMap = nullptr;
+    }
+}
+
 // --- the player list -------------------------------------------------------------------------------
 
 std::string page(int first, int count, int cur, int max) {

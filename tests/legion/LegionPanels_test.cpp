@@ -19,8 +19,10 @@
 #include "legion/BlessingLogItem.h"
 #include "legion/LegionContributionPanel.h"
 #include "legion/LegionController.h"
+#include "legion/LegionCreatePanel.h"
 #include "legion/LegionFlag.h"
 #include "legion/LegionInfoPanel.h"
+#include "legion/LegionJoinPanel.h"
 #include "legion/LegionLucky.h"
 #include "legion/LegionLuckyItem.h"
 #include "legion/LegionManagementPanel.h"
@@ -1170,14 +1172,53 @@ TEST_F(LegionPanelsTest, RefusedInformationAndLatestOpeningsChangeNothing) {
 namespace {
 
 // The legion's requests whose reply writes what the server changed hold the screen while they are out,
-// and their reply, once let through, still writes it: a treasure box's reward and contribution (15082)
-// and a leave (15072, the legion given up).
+// and their reply, once let through, still writes it: a treasure box's reward and contribution (15082),
+// a leave (15072, the legion given up), a creation (15060, its gold and the new legion) and an
+// application to a legion that admits at once (15064, the player a member once the hub it opens has
+// loaded).
 class LegionHeldRequestsTest : public testsupport::HeldRows<LegionPanelsTest> {};
 
 TEST_F(LegionHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
     LegionTrasurePanel* treasure = nullptr;
     LegionInfoPanel* info = nullptr;
+    LegionJoinPanel* join = nullptr;
+    LegionCreatePanel* create = nullptr;
     const std::vector<testsupport::HeldRow> rows = {
+        {"a creation", LegionCreatePanel::kCreateType,
+         [&] {
+             legion()->setLegionID(0);
+             player()->setGold(LegionCreatePanel::price());
+             game.accept(LegionCreatePanel::kCreateType, R"({"ClubId":57})");
+             GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION",
+                                                                          nullptr);
+             xTab* window = tabOf(ViewIds::kLegionCreateJoin);
+             ASSERT_NE(window, nullptr);
+             create = dynamic_cast<LegionCreatePanel*>(window->getViewByIndex(0));
+             ASSERT_NE(create, nullptr);
+             create->getNameField()->setContentText("曹魏");
+         },
+         [&] { create->clickCreteHandler(); },
+         [&] { return legion()->getLegionID() == 57 && player()->getGold() == 0; }},
+        {"an application admitted at once", LegionJoinPanel::kApplyType,
+         [&] {
+             legion()->setLegionID(0);
+             game.accept(LegionJoinPanel::kApplyType, R"({"Passed":1,"ClubId":7})");
+             GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION",
+                                                                          nullptr);
+             xTab* window = tabOf(ViewIds::kLegionCreateJoin);
+             ASSERT_NE(window, nullptr);
+             window->switchTo(1);
+             join = dynamic_cast<LegionJoinPanel*>(window->getViewByIndex(1));
+             ASSERT_NE(join, nullptr);
+             ASSERT_TRUE(
+                 pumpUntil([&] { return join->getLegions().size() == 2 && !join->isRequestPending(); }));
+         },
+         [&] { join->clickApplyHD(); },
+         [&] {
+             return player()->getHasLegion() && legion()->getHasLegion() &&
+                    views()->getViewById(ViewIds::kLegionOverall) != nullptr &&
+                    tabOf(ViewIds::kLegionCreateJoin) == nullptr;
+         }},
         {"a treasure box", 15082,
          [&] {
              RefPtr<Dictionary> costs(

@@ -115,6 +115,36 @@ TEST_F(LegionRewardTest, TheCollectButtonAndTheControllerFollowTheRows) {
     }
 }
 
+// A reward taken reads "haveGetReward"; the reset's reload brings a new period whose reward is not taken,
+// and the button reads as a collection again.
+TEST_F(LegionRewardTest, TheResetsReloadWritesTheCollectLabelBack) {
+    const auto procurement = [](const char* taken) {
+        return std::string(R"({"ProcureInfo":{"Reset":"60","IsAccProcure":")") + taken +
+               R"(","FinishNum":"5,1000","NeedGoods":[{"GoodType":"2","GoodsId":"1711","GoodsNum":"5",)"
+               R"("HaveNum":"3"},{"GoodType":"3","GoodsId":"3","GoodsNum":"1000","HaveNum":"0"}],"Rewards":[]}})";
+    };
+    game.accept(LegionReward::kTaskType, procurement("1"));
+    LegionReward* page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    XButton* collect = page->getCollectButton();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(std::string(collect->getButtonText()->getString()), textOf("haveGetReward"));
+    EXPECT_FALSE(collect->getEnabled());
+    // The reset: the count-down runs out and the page asks again.
+    game.accept(LegionReward::kTaskType, procurement("0"));
+    const std::size_t asked = game.countOf(LegionReward::kTaskType);
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    clock->setServerTime(clock->getServerTime() + 61);
+    stepSeconds(1.5);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(LegionReward::kTaskType) == asked + 1 && !page->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(std::string(collect->getButtonText()->getString()), textOf("taskgetaward"));
+    EXPECT_TRUE(collect->getEnabled());
+    EXPECT_EQ(Singleton<LegionController>::instance()->getPurchaseState(), 0);
+    panels()->close(ViewIds::kLegionReward);
+}
+
 TEST_F(LegionRewardTest, AHandInIsLimitedToWhatIsMissingAndHeldAndTakesTheServersAmount) {
     LegionReward* page = openPage(0);
     ASSERT_NE(page, nullptr);
