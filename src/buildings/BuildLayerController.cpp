@@ -271,14 +271,14 @@ void BuildLayerController::moveCitySceneByPos(const engine::Point& mapPoint, boo
         engine::MoveTo::create(seconds, target),
         engine::CallFuncNAction::create(this,
                                         callfuncN_selector(BuildLayerController::toCitySceneMovedCallBack)));
-    if (!keepTouches) global()->setTopTouch(true);
+    if (!keepTouches) global()->setTopTouch(Global::TopTouchOwner::CityCamera, true);
     move->setTag(kCameraActionTag);
     map->runAction(move);
 }
 
 void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
     if (engine::Node* map = cityPort().cityMap()) map->stopActionByTag(kCameraActionTag);
-    global()->setTopTouch(false);
+    global()->setTopTouch(Global::TopTouchOwner::CityCamera, false);
 }
 
 // --- the city scene's calls ---------------------------------------------------------------------------

@@ -2,10 +2,11 @@
 
 #include "engine/Create.h"
 #include "ui/PanelTouch.h"
+#include "ui/RequestHoldLayer.h"
 
 bool EffectLayer::init() {
     if (!Layer::init()) return false;
-    PanelTouch::follow(this, -65535);
+    PanelTouch::follow(this, RequestHoldLayer::kPriorityOffset);
     return true;
 }
 

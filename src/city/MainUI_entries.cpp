@@ -167,8 +167,9 @@ void MainUI::clickChargeHD(engine::Object*) {
     if (!guideCompleted()) return;
     Singleton<CityContext>::instance()->closeFriendList(false);
     if (global()->getHideRecharge()) {
-        SystemTip::showSystemTip(panelText("stopRecharge"), nullptr, nullptr, nullptr, nullptr,
-                                 "loginsureBtn", 0);
+        // A target without a selector: the notice's button only closes it.
+        SystemTip::showSystemTip(panelText("stopRecharge"), this, nullptr, nullptr, nullptr, "loginsureBtn",
+                                 0);
         return;
     }
     activityPort().openRecharge();

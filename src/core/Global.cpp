@@ -94,34 +94,38 @@ void Global::setPopupLayer(engine::Layer* layer) {
 void Global::setTopLayer(engine::Layer* layer) {
     if (layer && layer == m_pTopLayer.get()) return;
     m_pTopLayer = layer;
-    m_topTouchOn = false;
+    m_topTouchOwners = 0;
     m_topTouchHolds = 0;
     ++m_topLayerRound;
 }
 
-namespace {
-void applyTopTouch(engine::Layer* top, bool on) {
-    if (top) top->setTouchEnabled(on);
+void Global::applyTopTouch() {
+    if (engine::Layer* top = m_pTopLayer.get())
+        top->setTouchEnabled(m_topTouchOwners != 0 || m_topTouchHolds > 0);
 }
-} // namespace
 
-void Global::setTopTouch(bool on) {
-    m_topTouchOn = on;
-    applyTopTouch(m_pTopLayer.get(), m_topTouchOn || m_topTouchHolds > 0);
+void Global::setTopTouch(TopTouchOwner owner, bool on) {
+    const auto bit = static_cast<unsigned>(owner);
+    m_topTouchOwners = on ? (m_topTouchOwners | bit) : (m_topTouchOwners & ~bit);
+    applyTopTouch();
+}
+
+bool Global::topTouchOn(TopTouchOwner owner) const {
+    return (m_topTouchOwners & static_cast<unsigned>(owner)) != 0;
 }
 
 int Global::holdTopTouch() {
     engine::Layer* top = m_pTopLayer.get();
     if (!top) return -1;
     ++m_topTouchHolds;
-    applyTopTouch(top, true);
+    applyTopTouch();
     return m_topLayerRound;
 }
 
 void Global::releaseTopTouch(int ticket) {
     if (ticket != m_topLayerRound || m_topTouchHolds == 0) return;
     --m_topTouchHolds;
-    applyTopTouch(m_pTopLayer.get(), m_topTouchOn || m_topTouchHolds > 0);
+    applyTopTouch();
 }
 void Global::setBattleExtraLayer(engine::Layer* layer) {
     m_pBattleExtraLayer = layer;

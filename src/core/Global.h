@@ -67,10 +67,18 @@ public:
     engine::Layer* getTopLayer() const { return m_pTopLayer.get(); }
     // A new top layer starts switched off and with no holds; setting the same layer again keeps both.
     void setTopLayer(engine::Layer* layer);
-    // The top layer's touch is on while switched on (setTopTouch: the spinner, an effect, a panel's own
-    // wait) or while any hold is counted (holdTopTouch: a request whose reply writes what the server
-    // changed). Switching off lifts no hold, so only a hold's own release ends it.
-    void setTopTouch(bool on);
+    // Those that switch the top layer's touch on and off, each its own switch.
+    enum class TopTouchOwner : unsigned {
+        Spinner = 1u << 0,    // the loading spinner: any close of it switches it off
+        Effects = 1u << 1,    // the tagged effects, on while any of them runs
+        Strengthen = 1u << 2, // the strengthening panel's roll of gains
+        CityCamera = 1u << 3, // the city camera's move to a building
+    };
+    // The top layer's touch is on while any owner's switch is on (setTopTouch) or while any hold is
+    // counted (holdTopTouch: a request whose reply writes what the server changed). An owner switches
+    // only its own: switching off lifts neither another owner's switch nor a hold.
+    void setTopTouch(TopTouchOwner owner, bool on);
+    bool topTouchOn(TopTouchOwner owner) const;
     // One hold more on the current top layer; the ticket it answers names the layer (-1: there is none,
     // nothing held). A release whose layer is no longer the top layer takes nothing.
     int holdTopTouch();
@@ -368,13 +376,15 @@ private:
     // The row of tb_cfg_pvx for mode t, or null.
     engine::Dictionary* pvxRow(int t) const;
     float discountFactor() const;
+    // Puts the top layer's touch on while an owner's switch is on or a hold is counted, else off.
+    void applyTopTouch();
 
     int m_SN = 0;
 
     engine::WeakPtr<engine::Layer> m_pChatEntryLayer;
     engine::WeakPtr<engine::Layer> m_pPopupLayer;
     engine::WeakPtr<engine::Layer> m_pTopLayer;
-    bool m_topTouchOn = false;
+    unsigned m_topTouchOwners = 0;
     int m_topTouchHolds = 0;
     int m_topLayerRound = 0;
     engine::WeakPtr<engine::Layer> m_pBattleExtraLayer;

@@ -13,6 +13,7 @@
 #include "friends/VisitPanel.h"
 #include "friends/VisitsController.h"
 #include "ui/PanelText.h"
+#include "ui/RequestHoldLayer.h"
 
 #include <string>
 
@@ -70,7 +71,8 @@ void VisitsScene::onEnterCity(engine::Object*) {
     m_bStarted = true;
     m_pPopupLayer = engine::Layer::create();
     addChild(m_pPopupLayer, 7);
-    m_pTopLayer = engine::Layer::create();
+    // Swallows only while a request holds the screen.
+    m_pTopLayer = RequestHoldLayer::create();
     addChild(m_pTopLayer, 8);
     if (Singleton<ChatGlobal>::hasInstance())
         if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())

@@ -67,7 +67,8 @@ void GameController::cutConnections() {
 
 void GameController::showBox(const std::string& message, engine::SEL_CallFuncO action, engine::Node* parent,
                              const char* buttonKey, int type) {
-    SystemTip::showSystemTip(message, action ? this : nullptr, action, nullptr, parent, buttonKey, type);
+    // Always a target, so that every box has its button; without an action it only closes the box.
+    SystemTip::showSystemTip(message, this, action, nullptr, parent, buttonKey, type);
 }
 
 void GameController::showSystemConnentError(int state, engine::Node* node) {

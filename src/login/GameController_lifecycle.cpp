@@ -193,8 +193,9 @@ void GameController::reStartGame(engine::Object*) {
     m_bTokenLoginStarted = false;
     m_bPlatformInitDone = true;
     cutConnections();
-    Global* global = ::global();
-    global->setTopTouch(false);
+    // The restart ends whatever kept the top layer swallowing: its touch goes off, and the layer is
+    // forgotten with the others (the next one starts clear).
+    if (engine::Layer* top = ::global()->getTopLayer()) top->setTouchEnabled(false);
     Singleton<CityContext>::instance()->initLayer();
     Singleton<SystemGlobal>::instance()->reStartGame();
 }

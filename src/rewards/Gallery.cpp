@@ -177,6 +177,4 @@ void Gallery::updatePlayInfo(engine::Object* object) {
         }
     }
     Singleton<MusicController>::instance()->playEffect(kOpenSound);
-    // The opening effect swallowed every touch while it played.
-    global()->setTopTouch(false);
 }

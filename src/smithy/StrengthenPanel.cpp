@@ -209,6 +209,8 @@ StrengthenPanel::~StrengthenPanel() {
 
 void StrengthenPanel::onExit() {
     unschedule(schedule_selector(StrengthenPanel::updataChangeDigital));
+    // A roll cut off by the panel going never reaches its end, which lets the top layer go.
+    if (Singleton<Global>::hasInstance()) global()->setTopTouch(Global::TopTouchOwner::Strengthen, false);
     BaseView::onExit();
 }
 
@@ -672,7 +674,7 @@ bool StrengthenPanel::afterStrengthen(Dictionary* body, int levels, int equipId)
         if (!isRequestPending() && !getActionByTag(kGainsTag)) givePanelBack();
         return false;
     }
-    global()->setTopTouch(true);
+    global()->setTopTouch(Global::TopTouchOwner::Strengthen, true);
     showStrengthenValue(levels, equip->getEquipType());
     m_fRollElapsed = 0;
     m_nRollTicks = 0;

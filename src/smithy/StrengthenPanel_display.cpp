@@ -430,7 +430,7 @@ void StrengthenPanel::showStrengthenUpdataValue(Node* sender) {
     initArrows();
     updataEquipItem(selectedEquip());
     givePanelBack();
-    global()->setTopTouch(false);
+    global()->setTopTouch(Global::TopTouchOwner::Strengthen, false);
 }
 
 void StrengthenPanel::initPropertyValue() {

@@ -19,7 +19,7 @@ constexpr const char* kSheet = "skin1024_768/loadingView.plist";
 constexpr int kTouchPriorityOffset = 50;
 
 void setTopBlocker(bool on) {
-    global()->setTopTouch(on);
+    global()->setTopTouch(Global::TopTouchOwner::Spinner, on);
 }
 } // namespace
 

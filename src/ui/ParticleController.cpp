@@ -87,7 +87,7 @@ void ParticleController::startTagged(int tag) {
         m_runningRound = global()->topLayerRound();
     }
     m_running.insert(tag);
-    global()->setTopTouch(true);
+    global()->setTopTouch(Global::TopTouchOwner::Effects, true);
 }
 
 void ParticleController::endTagged(int tag) {
@@ -103,7 +103,7 @@ void ParticleController::endTagged(int tag) {
         m_records.erase(it);
         record->run();
     }
-    if (current && m_running.empty()) global()->setTopTouch(false);
+    if (current && m_running.empty()) global()->setTopTouch(Global::TopTouchOwner::Effects, false);
 }
 
 void ParticleController::effectCallBack(Node* node) {

@@ -46,16 +46,19 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/TransitionScene.h"
+#include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonReader.h"
 #include "net/base/ReplyNumber.h"
 #include "support/BattleDriver.h"
+#include "support/CountingPanel.h"
 #include "support/HeldScreen.h"
 #include "support/NetTest.h"
 #include "support/PictureFixtures.h"
 #include "support/SetupBody.h"
 #include "support/StepUntil.h"
 #include "support/TouchCounter.h"
+#include "support/TouchTap.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
 #include "tower/LimitTimeFinish.h"
@@ -66,6 +69,8 @@
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestHoldLayer.h"
+#include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
 
@@ -520,6 +525,60 @@ TEST_F(BossRoomPayTest, APaidRequestHoldsTheScreenUntilItsReplyPays) {
         EXPECT_FALSE(testsupport::screenHeld());
         EXPECT_EQ(player()->getGold(), 80) << "paid from the reply";
     }
+}
+
+// The battle scene's own top layer swallows the HUD's touches while a paid request holds the screen,
+// and leaves them alone under the spinner of a request that only shows it. The HUD button: the room's
+// chat entrance, whose tap stops its new-message dot blinking (and opens the chat).
+TEST_F(BossRoomPayTest, TheScenesTopLayerSwallowsTheHudOnlyWhileAPaidRequestIsOut) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(dynamic_cast<RequestHoldLayer*>(scene->getTopLayer()), nullptr);
+    ASSERT_EQ(global()->getTopLayer(), scene->getTopLayer());
+    CorpsRoomLayer* layer = roomOf(scene);
+    ASSERT_NE(layer, nullptr);
+    XCustomButton* chat = layer->getChatEntrance();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(layer->getChatDot(), nullptr);
+    const auto newMessage = [] {
+        GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                     engine::Integer::create(1));
+    };
+    const auto blinking = [&] { return layer->getChatDot()->numberOfRunningActions() > 0; };
+    int touch = 0;
+    const auto tapChat = [&] {
+        testsupport::tap(++touch, testsupport::centreOf(chat));
+        stepFrames(10, 0.05f); // the button's bounce
+    };
+    newMessage();
+    ASSERT_TRUE(blinking());
+    player()->setGold(100);
+    battle.holdReplies(true);
+    controller()->handleTag(14);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(BattleWorldBossScene::kInspireRequest) == 1; }));
+    ASSERT_TRUE(testsupport::screenHeld());
+    tapChat();
+    EXPECT_TRUE(blinking()) << "swallowed while the inspire is out";
+    battle.holdReplies(false);
+    ASSERT_EQ(battle.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 80; }));
+    EXPECT_FALSE(testsupport::screenHeld());
+
+    // A request that only shows the spinner: the top layer's touch is on, and the HUD still works.
+    auto* asker = testsupport::CountingPanel::make();
+    global()->getPopupLayer()->addChild(asker);
+    const std::size_t asked = game.countOf(15146);
+    game.holdReplies(true);
+    ASSERT_TRUE(asker->request(15146, nullptr, nullptr, {.spinner = true, .quiet = true}));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15146) == asked + 1; }));
+    ASSERT_TRUE(Singleton<LoadingView>::instance()->isLoading());
+    ASSERT_TRUE(scene->getTopLayer()->isTouchEnabled());
+    tapChat();
+    EXPECT_FALSE(blinking()) << "under the spinner the button takes its tap";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !asker->isRequestPending(); }));
+    asker->removeFromParent();
 }
 
 TEST_F(BossRoomPayTest, AnInspireTheRoomDoesNotOfferIsTheBattlesAssertionAndSendsNothing) {

@@ -21,6 +21,7 @@
 #include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
+#include "city/TopUI.h"
 #include "core/ActivityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -39,9 +40,11 @@
 #include "shop/SuperMarket.h"
 #include "shop/VipPanel.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
 #include "widgets/xTab.h"
@@ -282,6 +285,32 @@ TEST_F(MainUIEntriesTest, RechargeNeedsTheGuideAndShowsTheNoticeWhenHidden) {
         // The lord's menu goes in every case.
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kRoleMenuTag), nullptr);
     }
+}
+
+// While recharge is switched off the top bar's recharge icon shows the notice, whose button only closes
+// it: the city takes its touches again, and the icon's next tap shows the notice again.
+TEST_F(MainUIEntriesTest, TheRechargeNoticeHasAButtonThatClosesIt) {
+    SystemTip::removeTip();
+    setGuideCompleted(true);
+    global()->setHideRecharge(1);
+    ASSERT_NE(ui->getTopUI(), nullptr);
+    XCustomButton* icon = ui->getTopUI()->getChargeButton();
+    ASSERT_NE(icon, nullptr);
+    const Point at = testsupport::centreOf(icon);
+    const int entrances = RechargeMgr::entranceCallsForTests();
+    testsupport::tap(1, at);
+    SystemTip* notice = SystemTip::findOn(nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getText(), panelText("stopRecharge"));
+    EXPECT_EQ(notice->getButtonText(), texts()->getLanguageByKey("loginsureBtn", nullptr, nullptr));
+    ASSERT_NE(notice->getButton(), nullptr) << "a way out";
+    testsupport::tap(2, testsupport::centreOf(notice->getButton()));
+    EXPECT_EQ(SystemTip::findOn(nullptr), nullptr) << "the button closed it";
+    EXPECT_EQ(RechargeMgr::entranceCallsForTests(), entrances);
+
+    testsupport::tap(3, at);
+    EXPECT_NE(SystemTip::findOn(nullptr), nullptr) << "the tap reached the top bar again";
+    SystemTip::removeTip();
 }
 
 TEST_F(MainUIEntriesTest, RechargeOpensTheActivitiesEntranceOnlyThroughTheInstalledPort) {

@@ -35,8 +35,10 @@
 #include "login/LoginController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestHoldLayer.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -577,6 +579,43 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     for (int type : {VisitsController::kVisitType, TalkButton::kTalkType, VisitPanel::kFlowerType,
                      FriendGive::kDrawType, FriendGive::kConfirmType})
         EXPECT_EQ(game.countOf(type), 1u) << type;
+}
+
+// The visit scene's own top layer swallows every touch while the gift's confirmation (21008) is out:
+// the gift window's close takes no tap, and the gift count drops once the reply lands.
+TEST_F(VisitsTest, TheGiftWindowKeepsItsConfirmationWhileItIsOut) {
+    FriendListPanel* list = openFriendList();
+    ASSERT_NE(list, nullptr);
+    player()->setCanOneKeyVisit(0);
+    list->btnCallBackVisit();
+    ASSERT_TRUE(
+        driveUntil([&] { return onStage<VisitsScene>(true) && onStage<VisitsScene>()->isStarted(); }));
+    VisitsScene* scene = onStage<VisitsScene>();
+    ASSERT_NE(dynamic_cast<RequestHoldLayer*>(scene->getTopLayer()), nullptr);
+    ASSERT_EQ(global()->getTopLayer(), scene->getTopLayer());
+    VisitPanel* panel = scene->getVisitPanel();
+    ASSERT_NE(panel, nullptr);
+    const std::string gifts = panel->getGiveBadge()->getString();
+    ASSERT_NE(gifts, "0");
+
+    panel->callbackBtnBx();
+    auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
+    ASSERT_NE(give, nullptr);
+    give->buttonCallBack();
+    ASSERT_TRUE(driveUntil([&] { return give->isStopped(); }));
+    XCustomButton* close = panels()->getSystemCloseBtn(ViewIds::kFriendGive);
+    ASSERT_NE(close, nullptr);
+    game.holdReplies(true);
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendGive::kConfirmType) == 1; }));
+    testsupport::tap(1, testsupport::centreOf(close));
+    settle();
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendGive), give) << "the close is swallowed";
+    EXPECT_EQ(panel->getGiveBadge()->getString(), gifts);
+    game.holdReplies(false);
+    ASSERT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kFriendGive) == nullptr; }));
+    EXPECT_EQ(std::stoi(panel->getGiveBadge()->getString()), std::stoi(gifts) - 1) << "one gift fewer";
 }
 
 // --- the one-key visit's flag ---------------------------------------------------------------------

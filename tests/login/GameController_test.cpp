@@ -34,8 +34,10 @@
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
+#include "support/TouchTap.h"
 #include "tower/MushoudenController.h"
 #include "ui/SystemTip.h"
+#include "widgets/XButton.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +189,9 @@ TEST_F(GameControllerTest, ConnectionErrorsShowTheirTextButtonAndAction) {
         ASSERT_NE(tip, nullptr) << c.code;
         EXPECT_EQ(tip->getText(), text(c.textKey)) << c.code;
         EXPECT_EQ(tip->getButtonText(), text(c.buttonKey)) << c.code;
-        tip->runCallBack();
+        // Every box has its button: a tap on it runs the action, or only closes the box.
+        ASSERT_NE(tip->getButton(), nullptr) << c.code;
+        testsupport::tap(c.code, testsupport::centreOf(tip->getButton()));
         stepFrames(2, 0);
         EXPECT_EQ(introRuns(), c.restarts) << c.code;
         if (!c.restarts) {

@@ -23,6 +23,7 @@
 #include "smithy/SmithyViewIds.h"
 #include "smithy/StrengEquipAnm.h"
 #include "smithy/StrengthenPanel.h"
+#include "ui/LoadingView.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
@@ -171,6 +172,26 @@ TEST_F(StrengthenPanelTest, StrengtheningOnceRaisesTheLevelAndSpendsWhatTheReply
     EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
     EXPECT_FALSE(top->isTouchEnabled());
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
+}
+
+// The roll never reaches its end when the page goes mid-roll: its going lets the top layer go, and a
+// spinner up meanwhile keeps its own block.
+TEST_F(StrengthenPanelTest, APageGoneMidRollLeavesTheTopLayerToTheOthers) {
+    ownPieces(0, 0, 5);
+    for (const bool spinner : {false, true}) {
+        SCOPED_TRACE(spinner ? "with the spinner up" : "alone");
+        StrengthenPanel* page = open();
+        page->toStrengthenEquip();
+        ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, spinner ? 2 : 1));
+        ASSERT_TRUE(top->isTouchEnabled()) << "the gains roll";
+        if (spinner) Singleton<LoadingView>::instance()->showLoading();
+        page->removeFromParentAndCleanup(true);
+        EXPECT_EQ(top->isTouchEnabled(), spinner);
+        stepSeconds(0.7, 0.1f);
+        EXPECT_EQ(top->isTouchEnabled(), spinner);
+        if (spinner) Singleton<LoadingView>::instance()->closeLoading();
+        EXPECT_FALSE(top->isTouchEnabled());
+    }
 }
 
 TEST_F(StrengthenPanelTest, TheSpentGoodsIdsOfTheReplyAreReadInRangeNeverWrapped) {

@@ -15,8 +15,11 @@
 #include "engine/Value.h"
 #include "ui/EffectData.h"
 #include "ui/GoodsFlyEffectCell.h"
+#include "ui/LoadingView.h"
 
 #include "TipTest.h"
+#include "support/HeldScreen.h"
+#include "support/TouchCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -370,4 +373,43 @@ TEST_F(ParticleControllerTest, AnEffectLeftRunningOnAnEarlierTopLayerKeepsNoTouc
     ASSERT_EQ(receiver->arguments.size(), 1u);
     EXPECT_EQ(receiver->arguments[0], data.get());
     EXPECT_FALSE(next->isTouchEnabled()) << "the old layer's flight does not keep the new one swallowing";
+}
+
+// The spinner and a tagged effect each switch only their own part of the top layer: whichever ends
+// first, the screen swallows every touch until the other ends too.
+TEST_F(ParticleControllerTest, AnEffectAndTheSpinnerEachKeepTheScreenHeldUntilTheOtherEnds) {
+    testsupport::HeldScreen screen;
+    top = screen.layer();
+    testsupport::TouchCounter* under = testsupport::TouchCounter::make(kMenuPriority);
+    scene->addChild(under);
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    const Point at(window().width / 2, window().height / 3);
+    auto getsThrough = [&] {
+        const int before = under->began;
+        tapAt(at);
+        return under->began > before;
+    };
+    const struct {
+        const char* name;
+        bool effectEndsFirst;
+    } orders[] = {{"the effect lands first", true}, {"the spinner closes first", false}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        const std::size_t landed = receiver->arguments.size();
+        fly(2, 1710, Point(500, 300), nullptr);
+        spinner->showLoading();
+        EXPECT_FALSE(getsThrough());
+        if (order.effectEndsFirst) {
+            run(1.0f);
+            ASSERT_EQ(receiver->arguments.size(), landed + 1);
+            EXPECT_FALSE(getsThrough()) << "the spinner still turns";
+            spinner->closeLoading();
+        } else {
+            spinner->closeLoading();
+            EXPECT_FALSE(getsThrough()) << "the effect still plays";
+            run(1.0f);
+            ASSERT_EQ(receiver->arguments.size(), landed + 1);
+        }
+        EXPECT_TRUE(getsThrough()) << "both have ended";
+    }
 }

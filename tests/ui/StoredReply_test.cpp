@@ -178,11 +178,12 @@ TEST_F(StoredReplyTest, NoOtherEndThatSwitchesTheTopLayerOffLiftsTheHold) {
         std::function<void()> end;
     } ends[] = {
         {"the spinner closed by hand", [&] { spinner()->closeLoading(); }},
-        {"a panel switching the top layer off", [] { global()->setTopTouch(false); }},
+        {"a panel switching the top layer off",
+         [] { global()->setTopTouch(Global::TopTouchOwner::Strengthen, false); }},
         {"an effect's switch on and off",
          [] {
-             global()->setTopTouch(true);
-             global()->setTopTouch(false);
+             global()->setTopTouch(Global::TopTouchOwner::Effects, true);
+             global()->setTopTouch(Global::TopTouchOwner::Effects, false);
          }},
         {"another request's top shield ending",
          [&] {

@@ -119,7 +119,7 @@ TEST_F(SystemTipTest, WithoutSelectorTheButtonOnlyClosesAndWithoutTargetThereIsN
     auto* below = testsupport::TouchCounter::make(0);
     scene->addChild(below);
     tapAt(Point(10, 10));
-    EXPECT_EQ(below->began, 0) << "it blocks every touch until code removes it";
+    EXPECT_EQ(below->began, 0) << "a notice without a target blocks every touch until code removes it";
     SystemTip::removeTip();
     EXPECT_EQ(shown(scene), nullptr);
     tapAt(Point(10, 10));

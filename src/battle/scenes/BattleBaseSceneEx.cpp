@@ -21,6 +21,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
 #include "ui/PanelText.h"
+#include "ui/RequestHoldLayer.h"
 #include "ui/base/ResourcePath.h"
 
 namespace {
@@ -77,7 +78,8 @@ bool BattleBaseSceneEx::init() {
     addChild(m_pEffectLayer, 1, kEffectLayerTag);
     m_pPopupLayer = engine::Layer::create();
     addChild(m_pPopupLayer, 5);
-    m_pTopLayer = engine::Layer::create();
+    // Swallows only while a request holds the screen: a battle's touches go on under the spinner.
+    m_pTopLayer = RequestHoldLayer::create();
     addChild(m_pTopLayer, 6);
     Global* global = ::global();
     global->setPopupLayer(m_pPopupLayer);
