@@ -256,6 +256,7 @@ void ArenaPanel::matchingBtn() {
 }
 
 void ArenaPanel::updateOtherUserInfo(int icon, const std::string& name, int level) {
+    m_bMatchFound = true;
     refreshNameLv(icon, name, m_pOpponent, m_pOpponentName, level);
     StartAction();
 }
@@ -287,6 +288,11 @@ void ArenaPanel::endVsActionCallBack() {
     if (m_bDialogOpened) return;
     m_bDialogOpened = true;
     ArenaDialog::create(nullptr, nullptr);
+}
+
+void ArenaPanel::close() {
+    if (m_bMatchFound) endVsActionCallBack(); // once: the animation's own turn opens nothing more
+    BaseView::close();
 }
 
 void ArenaPanel::searchBtn() {

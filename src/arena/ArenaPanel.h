@@ -4,7 +4,9 @@
 // player-versus-player login, then the waiting look (Global's match state 1); the cancel closes the
 // battle connection and sets the match state back to 0. updateOtherUserInfo (the city hub, on a confirmed
 // match) shows the opponent and plays the versus animation, which opens the match-found dialog once per
-// panel, 1.3 s in.
+// panel, 1.3 s in; a panel that goes before then (its close, the ranking, shop or reward button) opens
+// the dialog as it goes, since the match is already confirmed and the dialog, on the top layer, is the
+// only way into the fight.
 //
 // Rules:
 // - Only a flag-1 reply changes anything; a refusal toasts the server's message.
@@ -56,6 +58,8 @@ public:
     void shopBtn();
     void ArenaAwardBtn();
     void closeBtn();
+    // The panel's close: a confirmed match whose dialog the animation has not opened yet opens it now.
+    void close() override;
     void addBtn() {}
     // The five rich-text lines, one inside each info label, anchored as it is.
     void createHtml();
@@ -117,5 +121,6 @@ private:
     int m_dan = 0;
     int m_deadline = 0;
     bool m_bDialogOpened = false;
+    bool m_bMatchFound = false; // a match confirmed while the panel was up
     engine::Point m_vsTopHome, m_vsBottomHome, m_opponentHome;
 };

@@ -99,7 +99,7 @@ void MyVassal::toPaytribute(engine::Object* object) {
     params->setObject(engine::Integer::create(record->getUserId()), "uid");
     params->setObject(engine::Integer::create(record->getServerId()), "sid");
     if (!request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback),
-                 {.spinner = true, .data = record, .refusalFade = 2.0f}))
+                 {.spinner = true, .data = record, .refusalFade = 2.0f, .stores = true}))
         return;
     m_tributeRow = index->getValue();
 }

@@ -9,6 +9,8 @@
 //   2147483647) and come off the row (never below 0).
 // - Release (a confirmation, then 15121 {"typ" 2, ...}): accepted, the returned amounts go to the player
 //   and the row leaves the list; a refusal is silent.
+// - Collect and release hold the screen until they end; the page keeps their replies when the window
+//   shows its other tab, so a late one still pays the player (and reaches the rows kept).
 // - Each request carries the vassal's record it is for, and its reply acts on that record, whatever row
 //   is tapped while it is out; the rows pressed are noted only once their request has gone.
 // Main thread only.
@@ -42,6 +44,8 @@ public:
     int getBuildingId() const { return m_buildingId; }
     // Asks the list (the tab window's callback).
     void refresh(engine::Object* sender = nullptr);
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     int getRefreshCount() const { return m_refreshes; }
     void getVassalCellNm(engine::Object* reply);
     void initTableView();

@@ -96,6 +96,12 @@ void RankingEntranceCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         }
 }
 
+void RankingEntranceCell::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    for (engine::Sprite* picture : m_pPictures)
+        if (picture) picture->setScale(1.0f);
+    m_pressed = false;
+}
+
 void RankingEntranceCell::showPanel(int rankType) {
     Singleton<MusicController>::instance()->playEffect(22);
     if (const int id = RankingPanel::viewIdOf(rankType)) g_saveRankingPanelID = id;

@@ -31,6 +31,8 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A cancelled press opens nothing and puts the pictures back to their scale.
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     engine::Sprite* getPicture(int place) const {
         return place >= 0 && place < kPlaces ? m_pPictures[place] : nullptr;

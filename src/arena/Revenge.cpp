@@ -201,7 +201,8 @@ void Revenge::becomePoe() {
 }
 
 void Revenge::beginSiege(RevengeModel* foe) {
-    if (!foe) return;
+    // A late speed-up reaching the page while another tab is shown opens nothing over that tab.
+    if (!foe || !isRunning()) return;
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     m_pSiegeFoe = foe;
     if (ReplyNumber::subtract(m_coolEnd, now) > 0) {
@@ -284,8 +285,8 @@ void Revenge::OkAddCoolCallBack(engine::Object* reply) {
 }
 
 void Revenge::onCoolFailed(engine::Object*) {
-    // Refused, unanswered, not sent or dropped by a tab switch: no siege waits for it any more. The
-    // cool-down comes again with the list the tab asks for when it is shown.
+    // Refused, unanswered, not sent or dropped: no siege waits for it any more. The cool-down comes
+    // again with the list the tab asks for when it is shown.
     m_siegePending = 0;
     m_pSiegeFoe = nullptr;
 }
@@ -293,13 +294,23 @@ void Revenge::onCoolFailed(engine::Object*) {
 void Revenge::removePoe() {
     RevengeModel* foe = foeAt(m_selected);
     if (!foe) return;
+    // The tip names this foe; a list that comes while it is up may put another at the selected row.
+    m_pRemoveFoe = foe;
     Tip::showTip(text("yousureRemovePoe", {foe->getNickName()}), this,
                  callfunc_selector(Revenge::OkremoveBack), nullptr, nullptr, false);
 }
 
+bool Revenge::isListed(int userId) const {
+    for (engine::Object* o : *m_pFoes)
+        if (auto* foe = dynamic_cast<RevengeModel*>(o); foe && foe->getUserId() == userId) return true;
+    return false;
+}
+
 void Revenge::OkremoveBack() {
-    RevengeModel* foe = foeAt(m_selected);
-    if (!foe) return;
+    engine::RefPtr<RevengeModel> foe = m_pRemoveFoe;
+    m_pRemoveFoe = nullptr;
+    // The foe the tip named, and only while the list still holds him.
+    if (!foe || !isListed(foe->getUserId())) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(foe->getUserId()), "UserId");
     // The foe removed travels with the request: the row selected meanwhile may be another.

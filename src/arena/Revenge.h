@@ -12,9 +12,13 @@
 //   "fromType" 6}, whichever row is chosen by then.
 // - Speed-up: the discounted 10 gold confirmed, short of gold the shortage prompt and no request;
 //   91030 {"CdType" 3}, and only an accepted reply ends the cool-down, takes the gold and goes on with
-//   the siege that waited for it; refused, unanswered or dropped by a tab switch, no siege waits.
-// - Remove: confirmed, 19020 {"UserId"}; accepted, the foe of that id leaves the list, whatever row is
-//   selected by then, the count falls (never below 0) and the selection goes back to the first row.
+//   the siege that waited for it; refused, unanswered or dropped, no siege waits.
+// - The page keeps its replies when the window shows another tab: a late speed-up still ends the
+//   cool-down and takes its gold, but a hidden page starts no siege (nor its speed-up or question).
+// - Remove: confirmed, 19020 {"UserId" of the foe the tip named, only while he is still listed: a list
+//   that came while the tip was up may have moved or dropped him}; accepted, the foe of that id leaves the
+//   list, whatever row is selected by then, the count falls (never below 0) and the selection goes back to
+//   the first row.
 // - The selected row survives refreshes; operations on a row beyond the list do nothing.
 // Main thread only.
 #pragma once
@@ -48,6 +52,8 @@ public:
     ~Revenge() override;
     // Asks the list (the tab window's callback).
     void refresh(engine::Object* sender = nullptr);
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     void onRevengeModelCallBack(engine::Object* reply);
     void updatePoeNum(int count, int maximum);
     void initTableView();
@@ -98,6 +104,8 @@ public:
 private:
     // The siege of foe: the speed-up first during a cool-down, the protection question, the login.
     void beginSiege(RevengeModel* foe);
+    // Whether a foe of that id is in the list shown.
+    bool isListed(int userId) const;
 
     engine::LabelTTF* m_pHead = nullptr;
     engine::LabelTTF* m_pName = nullptr;
@@ -127,4 +135,6 @@ private:
     int m_siegePending = 0;
     // The foe of the siege asked for, while its speed-up or protection question is open.
     engine::RefPtr<RevengeModel> m_pSiegeFoe;
+    // The foe the remove tip names, while it is up.
+    engine::RefPtr<RevengeModel> m_pRemoveFoe;
 };

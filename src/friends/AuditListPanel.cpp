@@ -197,7 +197,9 @@ void AuditListPanel::answer(int kind, XButton* pressed) {
     answered->setObject(Integer::create(AuditListCell::getSelectCount()), "Count");
     // An answer that did not go changes nothing: the button stays on, the kind under way stays.
     if (!request(kAnswerType, params, callfuncO_selector(AuditListPanel::getApplyResult),
-                 {.refused = callfuncO_selector(AuditListPanel::getApplyResult), .data = answered}))
+                 {.refused = callfuncO_selector(AuditListPanel::getApplyResult),
+                  .data = answered,
+                  .stores = true}))
         return;
     if (pressed) pressed->setEnabled(false);
     m_answerKind = kind;

@@ -302,7 +302,7 @@ void FriendListPanel::clickOkButton() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_selectedFriendId), "FriendUserId");
     if (!request(kDeleteType, params, callfuncO_selector(FriendListPanel::getDeleteFriendResult),
-                 {.data = Integer::create(m_selectedFriendId)}))
+                 {.data = Integer::create(m_selectedFriendId), .stores = true}))
         engine::log("FriendListPanel: the delete of %d did not leave", m_selectedFriendId);
 }
 

@@ -199,16 +199,24 @@ void JubaoPanel::refreshAllData(Object* reply) {
     startCountdown();
 }
 
+// Every record's ready slots count down, the shown row's and those of every other player listed (the
+// shown one is among them), so that a row shown again shows its time and its action.
+bool JubaoPanel::anyGatheringRuns() const {
+    for (Object* p : *m_pFriendArray) {
+        auto* record = dynamic_cast<JubaoFriendModel*>(p);
+        Array* slots = record ? record->getCollectInfo() : nullptr;
+        if (!slots) continue;
+        for (Object* o : *slots)
+            if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCD() >= 1 && s->getReady()) return true;
+    }
+    return false;
+}
+
 void JubaoPanel::startCountdown() {
-    Array* slots = viewedSlots();
-    if (!slots || m_bCounting) return;
-    for (Object* o : *slots)
-        if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCD() >= 1 && s->getReady()) {
-            Singleton<TimerManager>::instance()->addTimerObjectForKey(
-                this, callfuncO_selector(JubaoPanel::countdown));
-            m_bCounting = true;
-            return;
-        }
+    if (m_bCounting || !anyGatheringRuns()) return;
+    Singleton<TimerManager>::instance()->addTimerObjectForKey(this,
+                                                              callfuncO_selector(JubaoPanel::countdown));
+    m_bCounting = true;
 }
 
 void JubaoPanel::stopCountdown() {
@@ -502,16 +510,23 @@ void JubaoPanel::onProtectingJubao(Object* reply) {
 void JubaoPanel::countdown(Object*) {
     RefPtr<JubaoPanel> hold(this);
     bool running = false;
-    if (Array* slots = viewedSlots())
+    bool shownEnded = false;
+    for (Object* p : *m_pFriendArray) {
+        auto* record = dynamic_cast<JubaoFriendModel*>(p);
+        Array* slots = record ? record->getCollectInfo() : nullptr;
+        if (!slots) continue;
         for (Object* o : *slots) {
             auto* s = dynamic_cast<JubaoModel*>(o);
             if (!s || s->getCD() <= 0 || !s->getReady()) continue;
             s->setCD(s->getCD() - 1);
-            if (s->getCD() == 0)
-                reselect();
-            else
+            if (s->getCD() > 0)
                 running = true;
+            else if (record == m_pCurFriend.get())
+                shownEnded = true;
         }
+    }
+    // A slot of the row shown has finished: its action changes within the same second.
+    if (shownEnded) reselect();
     dispatch("JUBAO_UPDATE");
     if (!running) stopCountdown();
 }
@@ -522,7 +537,7 @@ void JubaoPanel::changeJubaoData(Object* index) {
     auto* f = dynamic_cast<JubaoFriendModel*>(
         m_pFriendArray->objectAtIndex(static_cast<unsigned>(row->getValue())));
     if (!f || f->getUserId() == m_targetId) return;
-    stopCountdown();
+    // The countdown runs over every record: the row left keeps counting while another is shown.
     m_targetId = f->getUserId();
     m_pCurFriend = f;
     if (m_pCollectTable) m_pCollectTable->reloadData();

@@ -11,8 +11,9 @@
 //   viewed player's slots, the side list every player; switching players sends nothing.
 // - A slot is found by its number ("CollectId" = selected row + 1), never by a row beyond the list; the
 //   cell shown selected is the one showing that slot.
-// - The one-second countdown lowers each running gathering and stops once none is left running; a
-//   slot reaching 0 while selected turns the button to collect at once.
+// - The one-second countdown lowers each running gathering of every record, shown or not (a row shown
+//   again shows its own time), and stops once none is left running; a slot of the row shown reaching 0
+//   refreshes the action button at once (collect when it is the one selected).
 // - Protection takes the reply's "Pay" from the gold when it has one, else the discounted 50.
 // - The dialog (JubaoMsgDlg) sits on the popup layer tagged -123456, one at a time.
 // Main thread only.
@@ -100,6 +101,7 @@ private:
     engine::Array* viewedSlots() const;
     void reselect();
     void startCountdown();
+    bool anyGatheringRuns() const;
     void stopCountdown();
     void reportEndTime();
     void applyReward(engine::Dictionary* body, const char* tipKey);

@@ -81,6 +81,8 @@ void VisitPanel::registeredEvent() {
                           nullptr);
     bus->addEventListener(this, callfuncO_selector(VisitPanel::updataFollow), "UPDATA_UPDATA_FOLLOW",
                           nullptr);
+    bus->addEventListener(this, callfuncO_selector(VisitPanel::onOneKeyVisitBack),
+                          VisitsController::kOneKeyBackEvent, nullptr);
     m_bEvents = true;
 }
 
@@ -89,6 +91,7 @@ void VisitPanel::removeEvent() {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->removeEventListener(this, "VISIT_UPDATA_PLAYER_INFO");
     bus->removeEventListener(this, "UPDATA_UPDATA_FOLLOW");
+    bus->removeEventListener(this, VisitsController::kOneKeyBackEvent);
     m_bEvents = false;
 }
 
@@ -235,15 +238,39 @@ void VisitPanel::btnOneKeyVisit() {
 }
 
 void VisitPanel::sendOneKeyVisit() {
-    if (m_pOneKeyButton) {
-        m_pOneKeyButton->setEnabled(false);
-        m_pOneKeyButton->setVisible(false);
-    }
+    showOneKey(false);
     panels()->removeAllView();
-    // The results panel asks the visit: it clears the one-key flag, and gives it back if the visit does
-    // not go through.
+    // The strip's friends not visited yet are marked now, and unmarked if the visit does not go
+    // through: marked before the results panel asks, since a visit that cannot leave says so at once.
+    VisitsModel* data = visitData();
+    m_oneKeyMarked.clear();
+    if (Dictionary* friends = data->getFriendList())
+        for (int i = 0; i < static_cast<int>(friends->count()); ++i)
+            if (FriendModel* f = data->getFriendInfo(i); f && !f->getVisited())
+                m_oneKeyMarked.push_back(f->getUserId());
+    data->refreshOneKeyVisit();
+    if (m_pTable) m_pTable->reloadData();
+    // The results panel asks the visit: it clears the one-key flag, and gives it back (kOneKeyBackEvent)
+    // if the visit does not go through.
     panels()->open(ViewIds::kFriendOneKeyVisit);
-    visitData()->refreshOneKeyVisit();
+}
+
+void VisitPanel::showOneKey(bool shown) {
+    if (!m_pOneKeyButton) return;
+    m_pOneKeyButton->setEnabled(shown);
+    m_pOneKeyButton->setVisible(shown);
+}
+
+void VisitPanel::onOneKeyVisitBack(Object*) {
+    if (player()->getCanOneKeyVisit() > 0) showOneKey(true);
+    VisitsModel* data = visitData();
+    if (Dictionary* friends = data->getFriendList())
+        for (int i = 0; i < static_cast<int>(friends->count()); ++i)
+            if (FriendModel* f = data->getFriendInfo(i);
+                f && std::find(m_oneKeyMarked.begin(), m_oneKeyMarked.end(), f->getUserId()) !=
+                         m_oneKeyMarked.end())
+                f->setVisited(false);
+    m_oneKeyMarked.clear();
     if (m_pTable) m_pTable->reloadData();
 }
 

@@ -14,6 +14,8 @@
 //   connection's other callbacks) and releases the visit controller. A strip cell asks to visit that
 //   friend (21001); only an accepted visit switches the panel off (the controller then holds the next
 //   city's data), so a refused, unanswered or unsent one leaves this city and its panel as they were.
+// - The one-key visit hides its button and marks the strip's friends visited as it goes; when it does
+//   not go through (the flag given back), the button shows again and those friends are unmarked.
 // - Touches are claimed only over the strip; elsewhere they reach the city below.
 // Main thread only.
 #pragma once
@@ -21,6 +23,8 @@
 #include "engine/Array.h"
 #include "engine/Layer.h"
 #include "widgets/ZZ_TableViewDelegate.h"
+
+#include <vector>
 
 namespace engine {
 class Action;
@@ -53,6 +57,9 @@ public:
     void btnOneKeyVisit();
     void sendOneKeyVisit();
     void openOneKey();
+    // The one-key visit did not go through (VisitsController::kOneKeyBackEvent): its button shows again
+    // and the strip's friends it marked are unmarked.
+    void onOneKeyVisitBack(engine::Object* = nullptr);
     void sendFlowers();
     void getSendFlowers(engine::Object* reply);
     void backCity();
@@ -86,6 +93,7 @@ private:
     void onFlowersRefused(engine::Object* reply);
     // Everything of clearData but the visit controller's release.
     void switchOff();
+    void showOneKey(bool shown);
 
     engine::Node* m_pRoot = nullptr;
     ZZ_TableView* m_pTable = nullptr;
@@ -115,5 +123,6 @@ private:
     engine::RefPtr<engine::Action> m_pFollowSequence;
     engine::RefPtr<RequestDesk> m_pDesk;
     bool m_bEvents = false;
+    std::vector<int> m_oneKeyMarked; // the strip's friends the one-key visit under way marked visited
     bool m_bCleared = false;
 };

@@ -3,6 +3,7 @@
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/scenes/TransitionScene.h"
 #include "core/scenes/cityLeaveState.h"
 #include "engine/Dictionary.h"
@@ -77,7 +78,10 @@ int VisitsController::takeOneKeyVisit() {
 }
 
 void VisitsController::giveBackOneKeyVisit(int before) {
-    if (before > 0 && player()->getCanOneKeyVisit() == 0) player()->setCanOneKeyVisit(before);
+    if (before <= 0 || player()->getCanOneKeyVisit() != 0) return;
+    player()->setCanOneKeyVisit(before);
+    // The visit panel that hid its one-key button and marked its strip shows them as they were.
+    GameEventListener::shareGameEventListener()->dispatcherEvent(kOneKeyBackEvent, nullptr);
 }
 
 void VisitsController::getOtherPlayerInfo(Object* reply) {

@@ -12,7 +12,7 @@
 //   city stays as it was.
 // - A one-key visit clears the player's one-key flag as it goes (takeOneKeyVisit) and gives it back
 //   when it ends without a success: refused, unanswered or not sent (giveBackOneKeyVisit), unless the
-//   flag has been set again since.
+//   flag has been set again since; giving it back announces kOneKeyBackEvent (no object).
 // - hideGeneralDialog removes the talk dialogue alone, not the rest of the popup layer.
 // Reached as Singleton<VisitsController>::instance(); released when a visit goes home. Main thread only.
 #pragma once
@@ -29,6 +29,7 @@ class VisitsController : public Singleton<VisitsController>, public engine::Obje
 public:
     static constexpr int kVisitType = 21001;
     static constexpr int kOneKeyVisitType = 21010;
+    static constexpr const char* kOneKeyBackEvent = "ONE_KEY_VISIT_BACK";
 
     VisitsController();
     ~VisitsController() override;

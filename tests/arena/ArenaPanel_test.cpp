@@ -76,6 +76,17 @@ protected:
         GameEventListener::shareGameEventListener()->dispatcherEvent("901", message);
     }
     std::size_t entries() const { return battle.countOf(9902) + pvp.countOf(9902); }
+    // The arena open while the player waits for a match, then the match confirmed: the versus
+    // animation plays.
+    ArenaPanel* arenaWithAMatchFound() {
+        global()->setMatchState(1);
+        ArenaPanel* arena = openArena();
+        if (!arena) return nullptr;
+        game.accept(BuildLayerController::kMatchConfirmType, "{}");
+        push901();
+        EXPECT_TRUE(pumpUntil([&] { return global()->getMatchState() == 0; }));
+        return arena;
+    }
     BuildLayerController* hub = nullptr;
     Layer* top = nullptr;
 };
@@ -140,13 +151,8 @@ TEST_F(ArenaTest, MatchingWaitsAfterThePvpLoginAndTheCancelShowsTheMatchButtonAg
 }
 
 TEST_F(ArenaTest, APushWithTheArenaOpenUpdatesItAndItsAnimationOpensTheDialogOnce) {
-    Global* global = ::global();
-    global->setMatchState(1);
-    ArenaPanel* arena = openArena();
+    ArenaPanel* arena = arenaWithAMatchFound();
     ASSERT_NE(arena, nullptr);
-    game.accept(BuildLayerController::kMatchConfirmType, "{}");
-    push901();
-    ASSERT_TRUE(pumpUntil([&] { return global->getMatchState() == 0; }));
     // Server text stands in a plain label.
     EXPECT_EQ(std::string(arena->getOpponentName()->getString()), "Zhang <i>Fei</i> Lv12");
     EXPECT_TRUE(arena->getOpponent()->isVisible());
@@ -166,6 +172,24 @@ TEST_F(ArenaTest, APushWithTheArenaOpenUpdatesItAndItsAnimationOpensTheDialogOnc
     first->laterEntry();
     stepSeconds(14, 0.5f);
     EXPECT_EQ(dialog(), nullptr) << "the next turn of the animation opens no second dialog";
+}
+
+// The arena closed by a tap during the versus animation, before its turn opens the match dialog: the
+// match is already confirmed, so the dialog opens as the panel goes and its count enters the fight once.
+TEST_F(ArenaTest, AClosedArenaStillOpensTheDialogOfAMatchFound) {
+    ArenaPanel* arena = arenaWithAMatchFound();
+    ASSERT_NE(arena, nullptr);
+    stepSeconds(0.5, 0.1f);
+    ASSERT_EQ(dialog(), nullptr) << "the animation is still playing";
+    testsupport::tap(1, testsupport::centreOf(arena->getCloseButton()));
+    ASSERT_EQ(panels()->getPanelById(ViewIds::kArena), nullptr);
+    EXPECT_NE(dialog(), nullptr);
+    stepSeconds(10.5, 0.1f);
+    ASSERT_TRUE(pumpUntil([&] { return entries() >= 1; }));
+    EXPECT_EQ(dialog(), nullptr);
+    stepSeconds(5, 0.5f);
+    settle();
+    EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(ArenaTest, APushWithTheArenaClosedOpensTheDialogAndARefusalOpensNothing) {

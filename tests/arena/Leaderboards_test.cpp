@@ -13,8 +13,12 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
+#include "engine/TouchDispatcher.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
@@ -96,6 +100,33 @@ TEST_F(LeaderboardsTest, TheEntranceOffersFourBoardsAndEachOpensUnderItsId) {
     manager()->runCallBack(ViewIds::kLegionBoard);
     EXPECT_EQ(manager()->getPanelById(ViewIds::kLegionBoard), nullptr);
     EXPECT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance)), nullptr);
+}
+
+// A press on a board's picture grows it; a cancelled press (the host took the touch) puts it back and
+// opens nothing.
+TEST_F(LeaderboardsTest, ACancelledPressPutsTheEntrancePictureBack) {
+    ASSERT_TRUE(manager()->open(ViewIds::kRankingEntrance));
+    auto* entrance = dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance));
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_NE(entrance->getList(), nullptr);
+    TableViewCell* cell = entrance->getList()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* row = dynamic_cast<RankingEntranceCell*>(cell->getChildByTag(kCellRowTag));
+    ASSERT_NE(row, nullptr);
+    Sprite* picture = row->getPicture(0);
+    ASSERT_NE(picture, nullptr);
+    const float scale = picture->getScale();
+    const Point at = testsupport::centreOf(picture);
+    testsupport::touchBegan(1, at);
+    ASSERT_FLOAT_EQ(picture->getScale(), 1.2f) << "pressed";
+    TouchDispatcher::sharedDispatcher()->injectTouchCancelled(1, testsupport::toView(at));
+    EXPECT_FLOAT_EQ(picture->getScale(), scale);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kRankingEntrance), entrance) << "nothing opened";
+    // The next tap opens its board.
+    pagedBoard(1, 0);
+    testsupport::tap(2, at);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kRankingEntrance), nullptr);
+    settle();
 }
 
 TEST_F(LeaderboardsTest, TheOwnPlaceComesFromTheFirstPage) {

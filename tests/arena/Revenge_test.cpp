@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "legion/model/RevengeModel.h"
+#include "support/HeldScreen.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -71,6 +72,27 @@ protected:
                     R"(","Power":"100","UserLevel":"9","UserIcon":"1"})";
         return R"({"FoeList":[)" + list + R"(],"RestRevengeTimes":"3","NowFoe":")" + std::to_string(now) +
                R"(","MaxFoe":"5","NeedActPoint":"2","RevengeCdTime":")" + std::to_string(cool) + R"("})";
+    }
+    // The remove tip of the selected row, shown (null without one).
+    static Tip* removeTip() {
+        engine::Layer* layer = global()->getTopLayer();
+        return layer ? dynamic_cast<Tip*>(layer->getChildByTag(Tip::kTag)) : nullptr;
+    }
+    // The remove button, then the tip's OK.
+    void confirmRemoval() {
+        page->removePoe();
+        Tip* tip = removeTip();
+        ASSERT_NE(tip, nullptr);
+        tip->sureHandler();
+    }
+    static std::string listOf(std::initializer_list<int> ids) {
+        std::string list;
+        for (int id : ids)
+            list += std::string(list.empty() ? "" : ",") + R"({"UserId":")" + std::to_string(id) +
+                    R"(","NickName":"N)" + std::to_string(id) +
+                    R"(","Power":"1","UserLevel":"9","UserIcon":"1"})";
+        return R"({"FoeList":[)" + list + R"(],"RestRevengeTimes":"3","NowFoe":")" +
+               std::to_string(ids.size()) + R"(","MaxFoe":"5","NeedActPoint":"2","RevengeCdTime":"0"})";
     }
     RefPtr<CityScene> city;
     RefPtr<Revenge> page;
@@ -186,10 +208,11 @@ TEST_F(RevengeTest, ARefusedLoginStartsNoSiege) {
 }
 
 TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
+    const testsupport::HeldScreen screen; // the top layer the tip stands on
     page->TableListCellWithSelected(nullptr, 1);
     EXPECT_FALSE(page->cellAt(0)->get_bg()->isVisible());
     EXPECT_TRUE(page->cellAt(1)->get_bg()->isVisible());
-    page->OkremoveBack();
+    confirmRemoval();
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(Revenge::kRemoveType).at(0).paraNumber("UserId"), 602);
     ASSERT_EQ(page->getFoes()->count(), 1u);
@@ -198,7 +221,7 @@ TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
     EXPECT_EQ(page->getFoeCount(), 1);
 
     reload(foes(1, 0, 0));
-    page->OkremoveBack();
+    confirmRemoval();
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(page->getFoes()->count(), 0u);
     EXPECT_EQ(page->getFoeCount(), 0);
@@ -206,16 +229,17 @@ TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
 
     game.refuse(Revenge::kRemoveType, R"({"-19020001":"no"})");
     reload(foes(2, 2, 0));
-    page->OkremoveBack();
+    confirmRemoval();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kRemoveType) == 3; }));
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(page->getFoes()->count(), 2u);
 }
 
 TEST_F(RevengeTest, ARemovalTakesTheFoeItNamedThoughAnotherRowIsChosenMeanwhile) {
+    const testsupport::HeldScreen screen; // the top layer the tip stands on
     page->TableListCellWithSelected(nullptr, 1);
     game.holdReplies(true);
-    page->OkremoveBack();
+    confirmRemoval();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kRemoveType) == 1; }));
     EXPECT_EQ(game.messagesOfType(Revenge::kRemoveType).at(0).paraNumber("UserId"), 602);
     page->TableListCellWithSelected(nullptr, 0);
@@ -224,6 +248,52 @@ TEST_F(RevengeTest, ARemovalTakesTheFoeItNamedThoughAnotherRowIsChosenMeanwhile)
     ASSERT_TRUE(pumpUntil([&] { return page->getFoes()->count() == 1u; }));
     EXPECT_EQ(page->foeAt(0)->getUserId(), 601) << "the foe chosen afterwards stays";
     EXPECT_EQ(page->getFoeCount(), 1);
+}
+
+// The remove tip names a foe; a list that comes while it is up moves the rows: its OK removes the foe it
+// named, at whatever row he stands now, or nothing when he has left the list.
+TEST_F(RevengeTest, TheRemoveTipsOkTakesTheFoeItNamedOrNothing) {
+    const testsupport::HeldScreen screen; // the top layer the tip stands on
+    const struct Case {
+        const char* name;
+        std::string list; // the late list, the named foe 602 moved or gone
+        int sent;         // the "UserId" removed, 0: nothing goes
+    } cases[] = {{"moved to the first row", listOf({602, 603}), 602},
+                 {"another at his row", listOf({601, 604, 602}), 602},
+                 {"gone", listOf({601, 603}), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload(listOf({601, 602}));
+        const std::size_t removals = game.countOf(Revenge::kRemoveType);
+        const std::size_t lists = game.countOf(Revenge::kListType);
+        page->TableListCellWithSelected(nullptr, 1);
+        game.accept(Revenge::kListType, c.list);
+        game.holdReplies(true);
+        page->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kListType) == lists + 1; }));
+        page->removePoe();
+        Tip* tip = removeTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_NE(std::string(tip->getMessageLabel()->getString()).find("N602"), std::string::npos);
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        ASSERT_EQ(page->getSelectedRow(), 1);
+        ASSERT_NE(page->foeAt(1)->getUserId(), 602) << "the list moved him";
+        tip->sureHandler();
+        settle();
+        if (c.sent) {
+            ASSERT_EQ(game.countOf(Revenge::kRemoveType), removals + 1);
+            EXPECT_EQ(game.messagesOfType(Revenge::kRemoveType).back().paraNumber("UserId"), c.sent);
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            settle();
+            for (Object* o : *page->getFoes())
+                EXPECT_NE(static_cast<RevengeModel*>(o)->getUserId(), 602) << "he has left the list";
+        } else {
+            EXPECT_EQ(game.countOf(Revenge::kRemoveType), removals) << "nothing goes";
+        }
+        EXPECT_FALSE(Tip::isOpen());
+    }
 }
 
 TEST_F(RevengeTest, TheBattleEntryCarriesTheFoeTabUnlessTheLoginHidesIt) {
@@ -333,10 +403,10 @@ TEST_F(RevengeTest, ASpeedUpGoesOnWithTheSiegeItWasAskedFor) {
     }
 }
 
-// The foe page left for another tab while its speed-up is out: the siege that waited for it waits no
-// more, the dropped reply reaches nothing, and the page shown again asks its list (the cool-down) anew;
-// a speed-up asked alone then besieges nobody.
-TEST_F(RevengeTest, ATabSwitchDropsTheSpeedUpAndTheSiegeThatWaitedForIt) {
+// The foe page left for another tab while its speed-up is out keeps its reply: the gold goes once, the
+// siege that waited for it does not start over the other tab, and the page shown again asks its list
+// (the cool-down) anew; a speed-up asked alone then besieges nobody.
+TEST_F(RevengeTest, ATabSwitchKeepsTheSpeedUpButTheHiddenPageBesiegesNobody) {
     ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
     auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kBattleEntry));
     ASSERT_NE(tab, nullptr);
@@ -351,6 +421,7 @@ TEST_F(RevengeTest, ATabSwitchDropsTheSpeedUpAndTheSiegeThatWaitedForIt) {
     ASSERT_EQ(foesPage->getFoes()->count(), 2u);
     PlayerInfo* player = ::player();
     player->setGold(100);
+    const int cost = static_cast<int>(global()->getGoldDiscount(10));
     game.accept(Revenge::kCoolType, "{}");
     foesPage->TableListCellWithSelected(nullptr, 1);
     foesPage->becomePoe();
@@ -360,15 +431,16 @@ TEST_F(RevengeTest, ATabSwitchDropsTheSpeedUpAndTheSiegeThatWaitedForIt) {
     foesPage->clickCallOkButton();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == 1; }));
     tab->clickLabelHadler(tab->getTabBtnByIndex(0));
-    EXPECT_FALSE(foesPage->isSiegePending()) << "the dropped speed-up took its waiting siege with it";
-    EXPECT_FALSE(foesPage->isRequestPending());
-    // The server still counts the cool-down: the list shown again says so.
+    // The server still counts the cool-down of the next siege: the list shown again says so.
     game.accept(Revenge::kListType, foes(2, 2, 100));
     game.holdReplies(false);
     game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
     settle();
-    EXPECT_EQ(player->getGold(), 100) << "the dropped reply reaches nothing";
-    EXPECT_EQ(battle.countOf(10008), 0u);
+    EXPECT_EQ(player->getGold(), 100 - cost) << "the kept reply takes its gold";
+    EXPECT_FALSE(foesPage->isSiegePending());
+    EXPECT_FALSE(Tip::isOpen());
+    EXPECT_EQ(battle.countOf(10008), 0u) << "no siege from the hidden page";
     tab->clickLabelHadler(tab->getTabBtnByIndex(2));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kListType) == lists + 2; }));
     ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
@@ -382,7 +454,7 @@ TEST_F(RevengeTest, ATabSwitchDropsTheSpeedUpAndTheSiegeThatWaitedForIt) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == 2; }));
     ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
     settle();
-    EXPECT_EQ(player->getGold(), 100 - static_cast<int>(global()->getGoldDiscount(10)));
+    EXPECT_EQ(player->getGold(), 100 - 2 * cost);
     EXPECT_STREQ(foesPage->getcollTime()->getString(), "00:00:00");
     EXPECT_EQ(battle.countOf(10008), 0u) << "no siege the player did not ask for";
     panels()->close(ViewIds::kBattleEntry);

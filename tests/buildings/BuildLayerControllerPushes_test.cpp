@@ -1,5 +1,6 @@
 // The hub's pushes, fighting power and arena entry in a started city against the loopback peers.
 #include "GameHooks.h"
+#include "arena/ArenaDialog.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaViewIds.h"
 #include "barracks/BarracksController.h"
@@ -285,6 +286,10 @@ TEST_F(HubPushesTest, AMatchConfirmationShowsTheOpponentItsPushNamedWhateverPush
         settle();
         EXPECT_EQ(std::string(arena->getOpponentName()->getString()), "Zhang Lv12");
         panels()->close(ViewIds::kArena);
+        // Closed before its animation's turn, the arena opened the match dialog: the next round
+        // starts without it.
+        ASSERT_NE(top->getChildByTag(ArenaDialog::kTag), nullptr);
+        top->removeChildByTag(ArenaDialog::kTag, true);
         settle();
     }
 }

@@ -3,23 +3,32 @@
 // gift box), the interaction window's claim of everything (19017) and a row's claim (19015, through the
 // window and on its own), each the player's action points; the treasure gathering's draw (19031, the
 // drawn treasure and its time), protection (19033) and a slot opened (19034), each paid in gold, a steal
-// (19035) and a collect (19036).
+// (19035) and a collect (19036); the answer to friend applications (19003, the count of applications
+// left) and a friend's delete (19006, his unread messages gone).
 #include "GameHooks.h"
 #include "buildings/BuildingsViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/FriendModel.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "friends/AuditListPanel.h"
+#include "friends/FriendController.h"
 #include "friends/FriendGive.h"
+#include "friends/FriendListPanel.h"
 #include "friends/FriendsViewIds.h"
 #include "friends/InteractionCell.h"
 #include "friends/InteractionInsideCell.h"
 #include "friends/InteractionPanel.h"
 #include "friends/JubaoPanel.h"
 #include "friends/VisitsController.h"
+#include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "friends/model/JubaoModel.h"
 #include "support/HeldRows.h"
@@ -50,6 +59,8 @@ protected:
     void TearDown() override {
         if (lone) lone->removeFromParentAndCleanup(true);
         lone = nullptr;
+        if (friendLayer) friendLayer->removeFromParentAndCleanup(true);
+        friendLayer = nullptr;
         panels()->removeAllView();
         PanelNetTest::TearDown();
     }
@@ -66,7 +77,23 @@ protected:
     JubaoPanel* gathering() {
         return opened<JubaoPanel>(ViewIds::kPlayerInfo, {.first = kMe, .panel = "JubaoPanel"});
     }
+    // The friend list on a friend layer of the running scene, its rows in.
+    FriendListPanel* friendList() {
+        friendLayer = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(friendLayer.get());
+        global()->setFriendLayer(friendLayer.get());
+        Singleton<FriendController>::instance()->init();
+        Dictionary* open = Dictionary::create();
+        open->setObject(Integer::create(28), "operateType");
+        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
+        auto* list = dynamic_cast<FriendListPanel*>(friendLayer->getChildByTag(FriendListPanel::kTag));
+        EXPECT_NE(list, nullptr);
+        settle();
+        if (list) list->getTable()->reloadData();
+        return list;
+    }
     RefPtr<InteractionInsideCell> lone;
+    RefPtr<Layer> friendLayer;
 };
 
 TEST_F(FriendsHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
@@ -74,6 +101,8 @@ TEST_F(FriendsHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWri
     InteractionPanel* interaction = nullptr;
     InteractionInsideCell* entry = nullptr;
     JubaoPanel* jubao = nullptr;
+    AuditListPanel* audit = nullptr;
+    FriendListPanel* list = nullptr;
     const std::vector<testsupport::HeldRow> rows = {
         {"a gift confirmed", FriendGive::kConfirmType,
          [&] {
@@ -153,6 +182,30 @@ TEST_F(FriendsHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReplyWri
              ASSERT_EQ(jubao->getBtnType(), JubaoPanel::kCollect);
          },
          [&] { jubao->toTouchBtn(); }, [&] { return !jubao->getViewed()->slotAt(0)->getOpenFlag(); }},
+        {"two of three applications accepted", AuditListPanel::kAnswerType,
+         [&] {
+             game.accept(
+                 AuditListPanel::kListType,
+                 R"({"ApplyList":{"1":{"UserId":"91","NickName":"A"},"2":{"UserId":"92","NickName":"B"},)"
+                 R"("3":{"UserId":"93","NickName":"C"}}})");
+             global()->setUnReadFriendNum(3);
+             audit = opened<AuditListPanel>(ViewIds::kAuditList);
+             FriendModelList* applications = Singleton<FriendModelList>::instance();
+             applications->getFriendApplyInfo("0")->setIsSelect(1);
+             applications->getFriendApplyInfo("2")->setIsSelect(1);
+             audit->checkAuditState();
+         },
+         [&] { audit->addButtonCallBack(); }, [&] { return global()->getUnReadFriendNum() == 1; }},
+        {"a friend deleted", FriendListPanel::kDeleteType,
+         [&] {
+             game.accept(FriendListPanel::kDeleteType, "{}");
+             list = friendList();
+             ASSERT_NE(list, nullptr);
+             global()->setUnReadFriChat(77, 2);
+             list->TableListCellWithSelected(nullptr, 0);
+             ASSERT_EQ(list->getSelectedFriendId(), 77);
+         },
+         [&] { list->clickOkButton(); }, [&] { return global()->getUnReadFriChatCount(77) == 0; }},
     };
     checkHeldRows(rows);
 }

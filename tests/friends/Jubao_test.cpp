@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -632,6 +633,46 @@ TEST_F(JubaoPanelTest, TheCountdownTurnsTheButtonToCollectAndStopsWhenNothingRun
     EXPECT_EQ(panel->selectedSlot()->getCD(), 0);
     EXPECT_EQ(panel->getBtnType(), JubaoPanel::kCollect) << "in the same second";
     EXPECT_FALSE(panel->isCounting()) << "every gathering has finished";
+}
+
+// The countdown runs over every player's gatherings, not only the row shown: the own row left for a
+// friend's keeps counting, and shown again it shows its time and the action it has come to.
+TEST_F(JubaoPanelTest, TheOwnGatheringsCountDownWhileAFriendsRowIsShown) {
+    Singleton<TimerManager>::instance()->openTimer();
+    const auto ends = [&](int seconds) { return std::to_string(game.serverTime() + seconds); };
+    game.accept(JubaoPanel::kStateType,
+                R"({"TargetId":"812","FriendInfo":[{"UserId":"812","CollectInfo":[)"
+                R"({"CollectId":"1","RewardType":"1","GoodsId":"1501","Ready":"1","EndTime":")" +
+                    ends(100) +
+                    R"("},{"CollectId":"2","RewardType":"1","GoodsId":"1501","Ready":"1","EndTime":")" +
+                    ends(15) +
+                    R"("}]},{"UserId":"77","NickName":"Zhang Fei","CollectInfo":[{"CollectId":"1",)"
+                    R"("RewardType":"1","GoodsId":"1501","CanSteal":"1","Ready":"1","EndTime":"0"}]}]})");
+    JubaoPanel* panel = open(kMe);
+    ASSERT_NE(panel, nullptr);
+    JubaoFriendModel* mine = panel->getViewed();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(mine->slotById(1)->getCD(), 100);
+    ASSERT_EQ(mine->slotById(2)->getCD(), 15);
+    const auto show = [&](int userId) {
+        for (unsigned i = 0; i < panel->getFriends()->count(); ++i)
+            if (static_cast<JubaoFriendModel*>(panel->getFriends()->objectAtIndex(i))->getUserId() == userId)
+                GameEventListener::shareGameEventListener()->dispatcherEvent(
+                    "CHANGE_JUBAO_DATA", Integer::create(static_cast<int>(i)));
+        ASSERT_EQ(panel->getTargetId(), userId);
+    };
+    stepSeconds(10);
+    EXPECT_EQ(mine->slotById(1)->getCD(), 90);
+    show(77);
+    EXPECT_EQ(panel->getBtnType(), JubaoPanel::kSteal);
+    stepSeconds(10);
+    show(kMe);
+    EXPECT_EQ(panel->getViewed(), mine);
+    EXPECT_EQ(mine->slotById(1)->getCD(), 80);
+    EXPECT_EQ(panel->getBtnType(), JubaoPanel::kProtect) << "slot 1 still gathering";
+    EXPECT_EQ(mine->slotById(2)->getCD(), 0) << "ended while the friend was shown";
+    panel->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(panel->getBtnType(), JubaoPanel::kCollect);
 }
 
 TEST_F(JubaoPanelTest, CollectStealOpenAndProtectAcceptedAndRefused) {

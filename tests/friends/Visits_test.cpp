@@ -89,8 +89,10 @@ protected:
     }
     // A one-key visit (of request type, sent by visit) ending each way without a success: the flag is
     // cleared while it is out and comes back at its end (at once when nothing could leave).
+    // atEnd, when given, checks what else each end gives back.
     void oneKeyEndsGiveTheFlagBack(long long type, const std::function<void()>& visit,
-                                   const std::function<bool()>& pending);
+                                   const std::function<bool()>& pending,
+                                   const std::function<void()>& atEnd = nullptr);
     RefPtr<Layer> friendLayer;
     // A scene of class T, or a scene's child of class T, running (or coming in by a cross-fade).
     template <class T> T* onStage(bool arrived = false) {
@@ -632,7 +634,8 @@ const struct OneKeyEnd {
 } // namespace
 
 void VisitsTest::oneKeyEndsGiveTheFlagBack(long long type, const std::function<void()>& visit,
-                                           const std::function<bool()>& pending) {
+                                           const std::function<bool()>& pending,
+                                           const std::function<void()>& atEnd) {
     for (const OneKeyEnd& e : kOneKeyEnds) {
         SCOPED_TRACE(e.name);
         player()->setCanOneKeyVisit(1);
@@ -648,6 +651,7 @@ void VisitsTest::oneKeyEndsGiveTheFlagBack(long long type, const std::function<v
         if (!e.sent) {
             EXPECT_EQ(player()->getCanOneKeyVisit(), 1) << "back at once";
             EXPECT_EQ(game.countOf(type), asked);
+            if (atEnd) atEnd();
             continue;
         }
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == asked + 1; }));
@@ -659,6 +663,7 @@ void VisitsTest::oneKeyEndsGiveTheFlagBack(long long type, const std::function<v
             ASSERT_FALSE(pending());
         }
         EXPECT_EQ(player()->getCanOneKeyVisit(), 1);
+        if (atEnd) atEnd();
         game.clearScript(type);
     }
 }
@@ -675,17 +680,46 @@ TEST_F(VisitsTest, AOneKeyVisitThatDoesNotGoThroughGivesItsFlagBack) {
     EXPECT_EQ(game.messagesOfType(VisitsController::kOneKeyVisitType).back().paraNumber("FriendId"), 78);
 }
 
+// From the strip the one-key button hides and the strip's friends are marked visited as the visit goes;
+// each end without a success shows the button again and unmarks the friends it marked (77), while the
+// friend visited before (78) stays marked.
 TEST_F(VisitsTest, AOneKeyVisitFromTheStripThatDoesNotGoThroughGivesItsFlagBack) {
+    player()->setCanOneKeyVisit(1);
     ASSERT_TRUE(Singleton<VisitsController>::instance()->VisitsPlayer(78, false));
     ASSERT_TRUE(
         driveUntil([&] { return onStage<VisitsScene>(true) && onStage<VisitsScene>()->isStarted(); }));
     VisitPanel* panel = onStage<VisitsScene>()->getVisitPanel();
     ASSERT_NE(panel, nullptr);
+    XCustomButton* oneKey = panel->getOneKeyButton();
+    ASSERT_NE(oneKey, nullptr);
+    VisitsModel* data = Singleton<VisitsController>::instance()->getVisitsModel();
+    const auto visited = [&](int userId) {
+        for (int i = 0; i < static_cast<int>(data->getFriendList()->count()); ++i)
+            if (FriendModel* f = data->getFriendInfo(i); f && f->getUserId() == userId)
+                return f->getVisited();
+        ADD_FAILURE() << "no friend " << userId;
+        return false;
+    };
+    ASSERT_FALSE(visited(77));
+    ASSERT_TRUE(visited(78));
     oneKeyEndsGiveTheFlagBack(
-        FriendOneKeyVisit::kOneKeyType, [&] { panel->sendOneKeyVisit(); },
+        FriendOneKeyVisit::kOneKeyType,
+        [&] {
+            panel->sendOneKeyVisit();
+            if (player()->getCanOneKeyVisit() == 0) {
+                EXPECT_FALSE(oneKey->isVisible()) << "hidden while it is out";
+                EXPECT_TRUE(visited(77)) << "marked while it is out";
+            }
+        },
         [] {
             auto* results =
                 dynamic_cast<FriendOneKeyVisit*>(panels()->getPanelById(ViewIds::kFriendOneKeyVisit));
             return results && results->isRequestPending();
+        },
+        [&] {
+            EXPECT_TRUE(oneKey->isVisible());
+            EXPECT_TRUE(oneKey->getEnabled());
+            EXPECT_FALSE(visited(77)) << "unmarked";
+            EXPECT_TRUE(visited(78)) << "visited before, still marked";
         });
 }

@@ -66,6 +66,7 @@
 #include "smithy/DexterousEquip.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -291,7 +292,13 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
         {"the foes' cool-down speed-up", Revenge::kCoolType, revenge,
          [](engine::Object* p) { static_cast<Revenge*>(p)->clickCallOkButton(); }, 2.0f, false},
         {"a foe's removal", Revenge::kRemoveType, revenge,
-         [](engine::Object* p) { static_cast<Revenge*>(p)->OkremoveBack(); }, 2.0f, false},
+         [](engine::Object* p) {
+             auto* foes = static_cast<Revenge*>(p);
+             foes->removePoe(); // the tip names the foe its OK removes
+             Tip::closTip();
+             foes->OkremoveBack();
+         },
+         2.0f, false},
         {"a vassal's tribute", MyVassal::kTributeType,
          [&]() -> engine::Object* {
              MyVassal* page = lay(engine::RefPtr<MyVassal>::adopt(new MyVassal(0)).get());
