@@ -211,6 +211,15 @@ void ActivitiesEntrance_NewCell::ccTouchMoved(engine::Touch*, engine::Event*) {
     g_PanelID.m_touchCount = 0;
 }
 
+// The system took the touch back: the icons' look returns, and the press no longer counts, so that the
+// next tap is a first finger again.
+void ActivitiesEntrance_NewCell::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    if (m_pFirstIcon) m_pFirstIcon->setScale(1.0f);
+    if (m_pSecondIcon) m_pSecondIcon->setScale(1.0f);
+    m_bPressed = false;
+    if (g_PanelID.m_touchCount > 0) --g_PanelID.m_touchCount;
+}
+
 void ActivitiesEntrance_NewCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (g_PanelID.m_touchCount >= 2) {
         --g_PanelID.m_touchCount; // a second finger's release opens nothing

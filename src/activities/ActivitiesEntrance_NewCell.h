@@ -8,7 +8,8 @@
 //   has the level.
 // - Touch: targeted and swallowing at (menu priority of grade 1) - 100, taken only inside the list area
 //   and on an icon; a second finger's release opens nothing (g_PanelID counts the presses), a move resets
-//   the count. The release on an icon opens its activity (showPanel).
+//   the count. The release on an icon opens its activity (showPanel). A cancelled touch puts the icons'
+//   scale back and takes its press off the count, opening nothing.
 // - showPanel: a locked activity toasts "YetOpen" or its level; an open one closes the hub and opens its
 //   panel by view id, its frame's return UnitycallBackFun (the activity shown closes and the hub is
 //   asked again, 23001, on its activities page); 17 opens the activity link
@@ -60,6 +61,7 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     engine::Sprite* getIconObj1() const { return m_pFirstIcon; }
     engine::Sprite* getIconObj2() const { return m_pSecondIcon; }

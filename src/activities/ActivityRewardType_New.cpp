@@ -152,9 +152,17 @@ void ActivityRewardType_New::callFuncReward() {
              .failed = callfuncO_selector(ActivityRewardType_New::onRefused)});
 }
 
-// Refused, unanswered or not sent: the button comes back and every row stays.
+// Refused, unanswered or not sent: the button comes back and every row stays. When the clock took the
+// last row out while the claim was out, the window was left open for it: the claim's end closes it now.
 void ActivityRewardType_New::onRefused(engine::Object*) {
     if (m_pOwner) m_pOwner->setButtonEnd(true);
+    if (m_pArrGL->count() == 0) closeWindow();
+}
+
+void ActivityRewardType_New::closeWindow() {
+    panels()->close(ViewIds::kActivities);
+    if (MainUI* main = Singleton<CityContext>::instance()->getMainUI())
+        main->callFuncBackBox(engine::Integer::create(0));
 }
 
 int ActivityRewardType_New::rowOfGift(int giftId) const {
@@ -190,11 +198,8 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
     if (m_pArrGL->count() == 0) {
         updatePlayInfo(reply);
         global->setUnGetGiftNum(0);
-        panels()->close(ViewIds::kActivities);
-        if (main) {
-            main->callFuncBackBox(engine::Integer::create(0));
-            main->UpdateGiftNum();
-        }
+        closeWindow();
+        if (main) main->UpdateGiftNum();
         return;
     }
     global->setUnGetGiftNum(static_cast<int>(m_pArrGL->count()));
@@ -221,7 +226,7 @@ void ActivityRewardType_New::DeleteExpiredReward(engine::Object*) {
         callFuncUpdateDtaRewardInfo(0);
         return;
     }
-    panels()->close(ViewIds::kActivities);
-    if (MainUI* main = Singleton<CityContext>::instance()->getMainUI())
-        main->callFuncBackBox(engine::Integer::create(0));
+    // A claim still out is the only writer of its rewards: its end closes the window instead.
+    if (isRequestPending()) return;
+    closeWindow();
 }

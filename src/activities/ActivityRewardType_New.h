@@ -10,7 +10,10 @@
 //   out wherever it stands (and the gift off the clock, so its expiry no longer counts), sets the
 //   unclaimed count to the rows left; the last one closes 330 and asks the main interface for 23001
 //   again. A refusal, the time-out or a claim that did not go keeps every row and gives the button back.
-// - The clock's expiry of a listed gift takes its row out likewise; of one not listed, nothing.
+// - The clock's expiry of a listed gift takes its row out likewise; of one not listed, nothing. The last
+//   row's expiry closes 330 and asks for 23001 again, unless a claim is under way: then the window stays
+//   until the claim ends (its acceptance closes it as above; a refusal, the time-out or a claim that did
+//   not go closes it too, with the same 23001).
 // Main thread only.
 #pragma once
 
@@ -64,6 +67,8 @@ private:
     // The row of a gift id; -1 when it is not listed.
     int rowOfGift(int giftId) const;
     void rowsChanged();
+    // No row is left: 330 closes and the main interface asks for 23001 again.
+    void closeWindow();
 
     ActivityReward_New* m_pOwner = nullptr;
     engine::Node* m_pListArea = nullptr;

@@ -50,11 +50,10 @@ void VipGiftType::tableListCellWithShowed(engine::TableViewCell* cell, int row, 
     bool made = false;
     VipGiftTypeCell* tierRow = cellRowMade<VipGiftTypeCell>(cell, kCellTag, made, row, m_pTiers.get());
     if (!tierRow) return;
-    if (made) {
-        m_pCells->addObject(tierRow);
-        if (row == 0) m_pFirst = tierRow;
-    }
+    if (made) m_pCells->addObject(tierRow);
     tierRow->setInfo(row);
+    // A reused row takes the look of the tier it shows now.
+    tierRow->setSelected(row == m_chosen);
 }
 
 void VipGiftType::unselectCell() {
@@ -62,12 +61,11 @@ void VipGiftType::unselectCell() {
         static_cast<VipGiftTypeCell*>(o)->setSelected(false);
 }
 
-void VipGiftType::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
-    VipGiftTypeCell* chosen = cell ? dynamic_cast<VipGiftTypeCell*>(cell->getChildByTag(kCellTag)) : m_pFirst;
-    if (chosen) {
-        unselectCell();
-        chosen->setInfo(row);
-        chosen->setSelected(true);
+void VipGiftType::TableListCellWithSelected(engine::TableViewCell*, int row) {
+    m_chosen = row;
+    for (engine::Object* o : *m_pCells) {
+        auto* shown = static_cast<VipGiftTypeCell*>(o);
+        shown->setSelected(shown->getRow() == m_chosen);
     }
     GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent,
                                                                  engine::Integer::create(row));

@@ -1,6 +1,8 @@
 // VipGiftType: the VIP gifts' tier list, one VipGiftTypeCell a tier, a row a sixth of the list's height,
-// scrolling only past six tiers. Choosing (a tap, or the panel's choice of tier 0 with no cell): every
-// row unselected, the row chosen selected, then "VIP_GIFT_EVENT" with its index. Main thread only.
+// scrolling only past six tiers. Choosing (a tap, or the panel's choice of tier 0 with no cell): the
+// list keeps the tier chosen, the row showing it is selected and every other not, then "VIP_GIFT_EVENT"
+// with its index. A row shown again (made or reused) is selected exactly when it shows the chosen tier.
+// Main thread only.
 #pragma once
 
 #include "activities/VipGiftTypeCell.h"
@@ -31,5 +33,5 @@ private:
     engine::RefPtr<engine::Array> m_pTiers;
     engine::RefPtr<engine::Array> m_pCells;
     ZZ_TableView* m_pTable = nullptr;
-    VipGiftTypeCell* m_pFirst = nullptr;
+    int m_chosen = 0;
 };

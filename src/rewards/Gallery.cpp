@@ -139,10 +139,38 @@ void Gallery::getcallFuncServerInfo(engine::Object* reply) {
     auto* opening = engine::Dictionary::create();
     opening->setObject(engine::Integer::create(boxId), kOpenedBox);
     opening->setObject(body, kOpenedBody);
-    // Held here: the effect holds what it hands its end weakly.
+    // Held here until applied: the effect holds what it hands its end weakly.
     m_openReplies->addObject(opening);
-    Singleton<ParticleController>::instance()->showLegionBlessingOpenEffect(
-        at, this, callfuncO_selector(Gallery::updatePlayInfo), opening, 0.05f);
+    ParticleController* effects = Singleton<ParticleController>::instance();
+    const int tagBefore = effects->getTagCounter();
+    effects->showLegionBlessingOpenEffect(at, this, callfuncO_selector(Gallery::updatePlayInfo), opening,
+                                          0.05f);
+    // A started effect takes the next tag; one that did not start (its sheet did not load) never calls
+    // its end, so the opening is applied now.
+    if (effects->getTagCounter() == tagBefore && takeWaiting(opening)) showOpening(opening);
+}
+
+bool Gallery::takeWaiting(engine::Object* opening) {
+    const unsigned int at = opening ? m_openReplies->indexOfObject(opening) : engine::Array::kNotFound;
+    if (at == engine::Array::kNotFound) return false;
+    engine::RefPtr<engine::Object> hold(opening);
+    m_openReplies->removeObjectAtIndex(at);
+    applyRewards(dynamic_cast<engine::Dictionary*>(opening));
+    return true;
+}
+
+void Gallery::applyRewards(engine::Dictionary* opening) {
+    engine::Dictionary* result = dictOf(dictOf(opening, kOpenedBody), "Result");
+    auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
+    if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
+        applier->setUpdateRewardPlayInfo(rewards, false);
+}
+
+void Gallery::onExit() {
+    // Openings whose effect is still playing: their rewards stand though nothing shows them any more.
+    while (m_openReplies->count() > 0)
+        takeWaiting(m_openReplies->objectAtIndex(0));
+    BaseView::onExit();
 }
 
 void Gallery::updateCellState(engine::Object* reply) {
@@ -152,13 +180,18 @@ void Gallery::updateCellState(engine::Object* reply) {
 }
 
 void Gallery::updatePlayInfo(engine::Object* object) {
+    engine::RefPtr<engine::Object> hold(object);
+    // Applied already when the gallery left the stage mid-effect.
+    if (!takeWaiting(object)) return;
+    showOpening(object);
+    // The opening effect swallowed every touch while it played.
+    global()->setTopTouch(false);
+}
+
+void Gallery::showOpening(engine::Object* object) {
     auto* opening = dynamic_cast<engine::Dictionary*>(object);
     engine::Dictionary* opened = dictOf(opening, kOpenedBody);
     const int boxId = ReplyNumber::intOf(opening, kOpenedBox);
-    engine::Dictionary* result = dictOf(opened, "Result");
-    auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
-    if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
-        applier->setUpdateRewardPlayInfo(rewards, false);
     auto* tip = panels()->lay<BigTipPanel>(
         ViewIds::kBigTip, {.operation = BigTipServerRewardInfo, .obj = opened, .tag = kTipTag});
     if (tip) {

@@ -10,6 +10,8 @@
 // - An opening's reply, late or not, acts on the box it was sent for: the effect plays at that box's
 //   marker and the tip shows that box and that reply's rewards.
 // - The row shows four boxes across and scrolls when there are more.
+// - An opening's rewards are applied once: at its effect's end (with the tip), at once when the effect
+//   cannot start (with the tip), or when the gallery leaves the stage while the effect plays (without).
 // - The marker of box n is the list area's child n; a box without one opens at the list area's centre.
 // Main thread only.
 #pragma once
@@ -51,12 +53,20 @@ public:
     // The end of an opening's effect, with that opening (a dictionary: its "BoxId" and its reply's "body").
     void updatePlayInfo(engine::Object* opening);
 
+    void onExit() override;
+
     // Tests.
     ZZ_TableView* getRow() const { return m_table; }
     engine::Dictionary* getBoxInfo() const { return m_boxInfo.get(); }
     engine::Point markerPoint(int boxId) const;
 
 private:
+    // Takes a waiting opening out and applies its rewards; false when it was applied already.
+    bool takeWaiting(engine::Object* opening);
+    void applyRewards(engine::Dictionary* opening);
+    // The reward tip of an opening and its sound.
+    void showOpening(engine::Object* opening);
+
     engine::Node* m_layoutRoot = nullptr;
     engine::LabelTTF* m_descLabel = nullptr;
     engine::Node* m_listHolder = nullptr;
@@ -65,6 +75,6 @@ private:
     engine::RefPtr<engine::Dictionary> m_boxInfo;
     int m_curBoxId = 0;
     engine::RefPtr<engine::Dictionary> m_lastOpen;
-    // Every accepted opening (its "BoxId" and its reply's "body"), held until the panel goes.
+    // Every accepted opening (its "BoxId" and its reply's "body") whose rewards wait for its effect's end.
     engine::RefPtr<engine::Array> m_openReplies;
 };

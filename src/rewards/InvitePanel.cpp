@@ -52,6 +52,10 @@ void InvitePanel::RequestServer() {
     request(kInfoType, nullptr, callfuncO_selector(InvitePanel::getReturnData), {.refusalFade = kFade});
 }
 
+void InvitePanel::askAgainWhileEmpty(engine::Object*) {
+    if (m_invitationCode.empty() && !isRequestPending()) RequestServer();
+}
+
 void InvitePanel::getReturnData(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;

@@ -6,7 +6,7 @@
 // - RequestServer asks 23022 (no spinner of its own). An accepted reply shows "InvitationCode" and
 //   "InvitationNum" followed by "People"; a "Status" of 0 hides the share button for this panel's life.
 //   A refusal shows the server's message for 2 s and changes nothing; a reply after the tab was left or
-//   the tabs closed reaches nobody.
+//   the tabs closed reaches nobody. Shown again by its tab while no code came, it asks 23022 again.
 // - Share closes the tabs and opens the share page (343) with the tabs' owner, held weakly there: the
 //   share page's return always opens the tabs again, handing them the owner while it lives.
 // Main thread only.
@@ -29,6 +29,8 @@ public:
     bool initWithOwner(engine::Object* owner);
     void initView();
     void RequestServer();
+    // The tab's function: 23022 again while no code was shown and none is out.
+    void askAgainWhileEmpty(engine::Object* sender = nullptr);
     void getReturnData(engine::Object* reply);
     void callSharePanel();
     // Back from the share page: the tabs again for this panel's owner. The share page's own return

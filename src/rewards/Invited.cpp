@@ -1,6 +1,7 @@
 #include "rewards/Invited.h"
 
 #include "activities/ActivitiesEntrance_NewCell.h"
+#include "activities/PanelID.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -128,7 +129,14 @@ void Invited::callFuncReward(engine::Object* reply) {
     if (rewards)
         if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
             applier->setUpdateRewardPlayInfo(rewards, true);
-    // The tabs, this one with them, give way to the two that stay.
     engine::RefPtr<Invited> hold(this);
+    // Accepted while another tab is in front (a reply after the time-out): the code is used, and the tabs
+    // the player is on stay; this page keeps its confirm off.
+    if (!isRunning()) {
+        g_PanelID.m_useCode = 1;
+        if (m_pConfirm) m_pConfirm->setEnabled(false);
+        return;
+    }
+    // The tabs, this one with them, give way to the two that stay.
     ActivitiesEntrance_NewCell::closeInvited(m_owner.get());
 }

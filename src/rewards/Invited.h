@@ -11,6 +11,8 @@
 // - An accepted code applies the reply's reward list once, with its tips, marks the code used and opens
 //   the invitation tabs again without this tab (the owner the tabs were opened for goes with them). A
 //   refusal shows the server's message for 2 s and the panel keeps the typed text.
+// - The page keeps its code's reply when the tabs show another page: a late acceptance still applies
+//   the rewards and marks the code used, but opens nothing (the page stays, its confirm off).
 // Main thread only.
 #pragma once
 
@@ -37,6 +39,8 @@ public:
     void updateCell();
     void getReward();
     void callFuncReward(engine::Object* reply);
+    // The tab window's leave: the page keeps its reply.
+    void close() override {}
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
     // Columns of the reward list for a "RewardPos" and a record of that many keys.

@@ -33,8 +33,18 @@ bool RewardByMonth::init() {
          {node(m_pRechargeHolder, "1"), node(m_pListArea, "2"), label(m_pInfo, "3", nullptr, {16, 41})}});
     if (!m_pRoot) return false;
     updateCell();
-    request(kCardsType, nullptr, callfuncO_selector(RewardByMonth::getServer), {.spinner = true});
+    askCards();
     return true;
+}
+
+void RewardByMonth::askCards() {
+    request(kCardsType, nullptr, callfuncO_selector(RewardByMonth::getServer), {.spinner = true});
+}
+
+void RewardByMonth::onEnter() {
+    BaseView::onEnter();
+    // A tab switch forgets the list asked at creation: shown again without it, the page asks again.
+    if (!m_pCards && !isRequestPending()) askCards();
 }
 
 ZZ_TableView* RewardByMonth::getTable() const {

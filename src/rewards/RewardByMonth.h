@@ -6,7 +6,8 @@
 //
 // Rules:
 // - Built, it shows three empty rows and asks 15161 with the spinner; a refusal shows the server's
-//   message and keeps the empty rows, with no recharge button.
+//   message and keeps the empty rows, with no recharge button. Shown again (a tab coming back) while no
+//   card list came and none is out, it asks again.
 // - Accepted, the rows are the cards; the cards whose "Flag" is 1 are the claimable ones, and the
 //   month-card welfare flag (PlayerInfo::setFuliYueKa, announced) is on while one is left.
 // - A card's button with "Flag" -1 closes every panel and opens the recharge entrance, as the recharge
@@ -37,6 +38,7 @@ public:
 
     static RewardByMonth* create();
     bool init() override;
+    void onEnter() override;
     void updateCell();
     void getServer(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
@@ -55,6 +57,9 @@ public:
     engine::LabelTTF* getInfoLabel() const { return m_pInfo; }
 
 private:
+    // 15161, behind the spinner.
+    void askCards();
+
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pListArea = nullptr;
     engine::Node* m_pRechargeHolder = nullptr;

@@ -47,6 +47,9 @@ void openInviteTabs(const PanelArgs& args) {
     if (entry) entry->retain();
     tabs->initWithLayers(invite.get(), rewards.get(), entry.get(), nullptr);
     tabs->addFun(rewards.get(), callfuncO_selector(InviteReward::callServer), nullptr);
+    // The own invitation asks again when its tab comes back without a code. Registered second: the
+    // opening's switchTo(0) runs the first function by position, the rewards tab's.
+    tabs->addFun(invite.get(), callfuncO_selector(InvitePanel::askAgainWhileEmpty), nullptr);
     tabs->switchTo(0);
     panels()->PopUpView(tabs, ViewIds::kInviteTabs,
                         {.returnAction = args.returnAction,

@@ -224,6 +224,30 @@ TEST_F(ActivitiesHubTest, TheSecondFingersReleaseOpensNothingAndTheLastOneOpens)
     game.releaseHeld();
 }
 
+// A touch the system cancels on an icon: the icon's scale comes back, nothing opens, and the next tap on
+// it opens its activity.
+TEST_F(ActivitiesHubTest, ACancelledTouchPutsTheIconBackAndTheNextTapOpens) {
+    game.holdReplies(true);
+    ActivitiesEntrance_New* hub = open(replyOf(4));
+    ASSERT_NE(hub, nullptr);
+    ActivitiesEntrance_NewCell* cell = column(hub, 3); // activity 4: the day's activeness
+    ASSERT_NE(cell, nullptr);
+    const float scale = cell->getIconObj1()->getScale();
+    const Point at = testsupport::centreOf(cell->getIconObj1());
+    testsupport::touchBegan(1, at);
+    ASSERT_NE(cell->getIconObj1()->getScale(), scale) << "pressed";
+    engine::TouchDispatcher::sharedDispatcher()->injectTouchCancelled(1, testsupport::toView(at));
+    EXPECT_EQ(cell->getIconObj1()->getScale(), scale);
+    EXPECT_EQ(g_PanelID.m_touchCount, 0);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr) << "nothing opened";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kActivityPacks), nullptr);
+    testsupport::tap(1, at);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kActivityPacks), nullptr);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
 TEST_F(ActivitiesHubTest, AnActivityOpensByIdAndItsReturnAsksForTheHubAgain) {
     game.holdReplies(true);
     ActivitiesEntrance_New* hub = open(replyOf(4));

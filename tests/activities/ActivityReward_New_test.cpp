@@ -8,6 +8,8 @@
 #include "activities/ActivityRewardTypeCell_New.h"
 #include "activities/ActivityRewardType_New.h"
 #include "activities/UpdatePacksTime.h"
+#include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
@@ -31,6 +33,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kGiftsType = 23001; // the main interface's activities
 
 Dictionary* json(const char* text) {
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text));
@@ -290,6 +294,53 @@ TEST_F(ActivityRewardTest, AClaimThatCannotGoOrIsRefusedGivesTheButtonBack) {
         EXPECT_TRUE(p->getClaimButton()->getEnabled());
         EXPECT_EQ(p->getGifts()->count(), 3u);
         p->removeFromParent();
+    }
+}
+
+// The last gift runs out while its claim is out: the window stays for the claim, whose end closes it and
+// asks the main interface for 23001 again; an accepted claim writes its rewards.
+TEST_F(ActivityRewardTest, TheLastGiftRunningOutWhileItsClaimIsOutLeavesTheWindowToTheClaimsEnd) {
+    const char* one = R"({"flag":1,"body":{"GL":{"1":{"GiftId":12,"ActivityId":3,"RewardId":1}}}})";
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        if (!accepted) game.refuse(ActivityRewardType_New::kClaimType, R"({"-23003001":"gone"})");
+        RefPtr<MainUI> main(MainUI::create());
+        ASSERT_NE(main, nullptr);
+        Singleton<CityContext>::instance()->setMainUI(main.get());
+        player()->setCopper(1000);
+        global()->setUnGetGiftNum(1);
+        Singleton<UpdatePacksTime>::instance()->AddData(
+            dynamic_cast<Array*>(CJsonReader::CJsonToObject(R"([{"GiftId":12,"RestTime":2}])")), true);
+        panels()->open(ViewIds::kActivities,
+                       {.first = 0, .obj = json(one), .panel = "reward and activities tabs"});
+        ASSERT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr);
+        ActivityReward_New* p = make(one);
+        ASSERT_NE(p, nullptr);
+        ActivityRewardType_New* list = p->getTypeList();
+        const std::size_t asked = game.countOf(kGiftsType);
+        const std::size_t claims = game.countOf(ActivityRewardType_New::kClaimType);
+        game.holdReplies(true);
+        list->callFuncReward();
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(ActivityRewardType_New::kClaimType) == claims + 1; }));
+        stepSeconds(3);
+        EXPECT_EQ(list->getGifts()->count(), 0u) << "the gift ran out";
+        EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr) << "the claim is still out";
+        EXPECT_EQ(game.countOf(kGiftsType), asked);
+        EXPECT_GE(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(kGiftsType) == asked + 1; }));
+        EXPECT_EQ(player()->getCopper(), accepted ? 1500 : 1000);
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        panels()->removeAllView();
+        page->removeFromParent();
+        // Gone before the next round's page takes the clock: a page going cancels the clock's callback.
+        page = nullptr;
+        settle();
+        Singleton<CityContext>::instance()->setMainUI(nullptr);
     }
 }
 

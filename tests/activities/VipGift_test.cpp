@@ -24,6 +24,7 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -235,6 +236,44 @@ TEST_F(VipGiftTest, TheChosenRowIsHighlightedAndTheGridFollowsItsRewards) {
         EXPECT_EQ(gift->getDaysGroup()->isVisible(), c.held);
         EXPECT_EQ(gift->getRechargeButton()->isVisible(), !c.held);
     }
+}
+
+// Eight tiers, tier 1 chosen, then scrolled to the end and back: the rows the table reuses are lit
+// exactly when they show tier 1.
+TEST_F(VipGiftTest, AReusedRowIsLitOnlyWhileItShowsTheChosenTier) {
+    game.accept(VipGift::kDataType, tiersOf({1, 1, 1, 1, 1, 1, 1, 1}, {}));
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getTierList() != nullptr; }));
+    VipGiftType* list = gift->getTierList();
+    ZZ_TableView* table = list->getTable();
+    ASSERT_TRUE(table->getIsScroll());
+    engine::TableViewCell* cell = table->cellAtIndex(1);
+    ASSERT_NE(cell, nullptr);
+    list->TableListCellWithSelected(cell, 1);
+    // The rows on show: their tiers and the lit ones.
+    auto shown = [&] {
+        std::vector<int> tiers, lit;
+        for (int i = 0; i < table->getRowNumber(); ++i)
+            if (engine::TableViewCell* c = table->cellAtIndex(static_cast<unsigned>(i)))
+                if (auto* row = dynamic_cast<VipGiftTypeCell*>(c->getChildByTag(VipGiftType::kCellTag))) {
+                    EXPECT_EQ(row->getRow(), i);
+                    tiers.push_back(i);
+                    if (row->isSelected()) lit.push_back(i);
+                }
+        return std::make_pair(tiers, lit);
+    };
+    table->offsetByIndex(7, false);
+    stepFrames(1, 0);
+    auto [endTiers, endLit] = shown();
+    ASSERT_FALSE(endTiers.empty());
+    ASSERT_EQ(std::count(endTiers.begin(), endTiers.end(), 0), 0) << "scrolled far enough to reuse rows";
+    EXPECT_EQ(endLit, std::vector<int>(std::count(endTiers.begin(), endTiers.end(), 1), 1));
+    table->offsetByIndex(0, false);
+    stepFrames(1, 0);
+    auto [backTiers, backLit] = shown();
+    ASSERT_EQ(std::count(backTiers.begin(), backTiers.end(), 1), 1);
+    EXPECT_EQ(backLit, std::vector<int>{1});
 }
 
 TEST_F(VipGiftTest, AnEmptyTierListShowsAnEmptyListAndGrid) {

@@ -6,6 +6,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -15,6 +16,7 @@
 #include "rewards/GalleryCell.h"
 #include "rewards/RewardsViewIds.h"
 #include "support/PanelNetTest.h"
+#include "support/TempDir.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -219,6 +221,34 @@ TEST_F(GalleryTest, EachOpeningsReplyPlaysAtItsOwnBoxAndTipsItsOwnBox) {
         game.clearScript(Gallery::kOpenRequest);
         panels()->close(ViewIds::kGallery);
         popup->removeAllChildrenWithCleanup(true);
+    }
+}
+
+// An accepted opening whose effect is cut off: the gallery closing while it plays, or an effect sheet
+// that does not load (so the effect never ends). The rewards are applied once all the same.
+TEST_F(GalleryTest, AnOpeningWhoseEffectIsCutOffStillAppliesItsRewardsOnce) {
+    for (bool sheetMissing : {true, false}) {
+        SCOPED_TRACE(sheetMissing ? "the effect's sheet does not load" : "the gallery closes mid-effect");
+        player()->setGold(1000);
+        Gallery* panel = open();
+        ASSERT_NE(panel, nullptr);
+        testsupport::TempDir empty;
+        // Nothing to load from here on: the effect cannot start.
+        if (sheetMissing) engine::FileUtils::sharedFileUtils()->setSearchPaths({empty.path() + "/"});
+        panel->callFuncServer(1, false);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        if (!sheetMissing) {
+            stepFrames(2, 0.05f);
+            ASSERT_EQ(player()->getGold(), 1000) << "the effect is still playing";
+            panels()->close(ViewIds::kGallery);
+        }
+        EXPECT_EQ(player()->getGold(), 1100);
+        stepSeconds(2, 0.05f);
+        EXPECT_EQ(player()->getGold(), 1100) << "applied once";
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+        panels()->close(ViewIds::kGallery);
+        popup->removeAllChildrenWithCleanup(true);
+        top->removeAllChildrenWithCleanup(true);
     }
 }
 

@@ -526,7 +526,9 @@ TEST_F(InviteTest, AnEmptyCodeSendsNothing) {
 
 TEST_F(InviteTest, AnAcceptedCodeRewardsOnceAndDropsTheCodeEntry) {
     RefPtr<Node> owner(Node::create());
-    ASSERT_NE(open(owner.get()), nullptr);
+    xTab* t = open(owner.get());
+    ASSERT_NE(t, nullptr);
+    t->clickLabelHadler(tab(t, 2));
     Invited* entry = page<Invited>(2);
     entry->getCodeField()->setContentText("Fr1end_7");
     entry->getReward();
@@ -576,6 +578,56 @@ TEST_F(InviteTest, RepliesAfterTheTabsClosedReachNobody) {
     EXPECT_EQ(tabs(), nullptr);
     EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(g_PanelID.m_useCode, 0);
+}
+
+// 23022 held as the tabs open, the rewards tab chosen before its reply (the switch drops it), then tab 0
+// again: it asks again; once its code came, coming back asks nothing more.
+TEST_F(InviteTest, TheOwnInvitationAsksAgainWhenItsTabComesBackWithoutACode) {
+    game.holdReplies(true);
+    panels()->open(ViewIds::kInviteTabs);
+    xTab* t = tabs();
+    ASSERT_NE(t, nullptr);
+    InvitePanel* own = page<InvitePanel>(0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InvitePanel::kInfoType) == 1; }));
+    t->clickLabelHadler(tab(t, 1));
+    t->clickLabelHadler(tab(t, 0));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InvitePanel::kInfoType) == 2; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return own->getInvitationCode() == "VX9_k2"; }));
+    EXPECT_EQ(std::string(own->getCodeLabel()->getString()), "VX9_k2");
+    t->clickLabelHadler(tab(t, 1));
+    t->clickLabelHadler(tab(t, 0));
+    settle();
+    EXPECT_EQ(game.countOf(InvitePanel::kInfoType), 2u) << "a code shown is kept";
+}
+
+// The code's reply after its time-out, with the own invitation tab in front: the rewards and the used
+// code are written once, and the hidden page opens nothing (the tabs the player is on stay).
+TEST_F(InviteTest, ALateAcceptedCodeAfterASwitchIsWrittenOnceAndOpensNothing) {
+    xTab* t = open();
+    ASSERT_NE(t, nullptr);
+    t->clickLabelHadler(tab(t, 2));
+    Invited* entry = page<Invited>(2);
+    ASSERT_NE(entry, nullptr);
+    entry->getCodeField()->setContentText("Fr1end_7");
+    game.holdReplies(true);
+    entry->getReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Invited::kCodeType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    t->clickLabelHadler(tab(t, 0));
+    const std::size_t asked = game.countOf(InvitePanel::kInfoType);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return g_PanelID.m_useCode == 1; }));
+    settle();
+    EXPECT_EQ(player()->getGold(), 1050);
+    EXPECT_EQ(tabs(), t) << "no tabs opened again";
+    EXPECT_EQ(t->getCurrentIndex(), 0);
+    EXPECT_EQ(game.countOf(InvitePanel::kInfoType), asked);
+    EXPECT_FALSE(entry->getConfirm()->getEnabled()) << "the used code's entry sends nothing more";
+    EXPECT_EQ(game.countOf(Invited::kCodeType), 1u);
 }
 
 } // namespace

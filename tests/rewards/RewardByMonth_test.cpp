@@ -4,6 +4,7 @@
 // either request, the recharge card, and a claim answered after the panel closed.
 #include "rewards/RewardByMonth.h"
 
+#include "city/CityViewIds.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -16,7 +17,9 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +277,33 @@ TEST_F(RewardByMonthTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(player()->getGold(), 1000);
+}
+
+// In the sign-in tabs, the month cards' 15161 is dropped by a switch away before its reply: shown again,
+// the page asks again and its reply fills the rows; once the cards came, coming back asks nothing.
+TEST_F(RewardByMonthTest, TheCardsTabAsksAgainWhenShownWithoutItsList) {
+    game.holdReplies(true);
+    panels()->open(ViewIds::kSignInTabs);
+    auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kSignInTabs));
+    ASSERT_NE(tabs, nullptr);
+    auto* cards = dynamic_cast<RewardByMonth*>(tabs->getViewByIndex(1));
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RewardByMonth::kCardsType) == 1; }));
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(1));
+    settle();
+    EXPECT_EQ(game.countOf(RewardByMonth::kCardsType), 1u) << "its first ask is still out";
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(0));
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(1));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RewardByMonth::kCardsType) == 2; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return cards->getCards() != nullptr; }));
+    EXPECT_GT(cards->getRowCount(), 0);
+    EXPECT_NE(cards->getRechargeButton(), nullptr);
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(0));
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(1));
+    settle();
+    EXPECT_EQ(game.countOf(RewardByMonth::kCardsType), 2u) << "the cards held are kept";
 }
 
 } // namespace
