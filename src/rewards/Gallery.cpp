@@ -184,8 +184,6 @@ void Gallery::updatePlayInfo(engine::Object* object) {
     // Applied already when the gallery left the stage mid-effect.
     if (!takeWaiting(object)) return;
     showOpening(object);
-    // The opening effect swallowed every touch while it played.
-    global()->setTopTouch(false);
 }
 
 void Gallery::showOpening(engine::Object* object) {
