@@ -144,12 +144,14 @@ void ActivityRewardType_New::callFuncReward() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_GiftId), "GiftId");
     // The claim button is off until the claim ends; the gift rides with the request, since the clock
-    // may take rows out (and move the choice) meanwhile.
+    // may take rows out (and move the choice) meanwhile. Its reply alone writes the rewards, so the
+    // screen is held until it ends.
     if (m_pOwner) m_pOwner->setButtonEnd(false);
     request(kClaimType, params, callfuncO_selector(ActivityRewardType_New::getReward),
             {.spinner = true,
              .data = engine::Integer::create(m_GiftId),
-             .failed = callfuncO_selector(ActivityRewardType_New::onRefused)});
+             .failed = callfuncO_selector(ActivityRewardType_New::onRefused),
+             .stores = true});
 }
 
 // Refused, unanswered or not sent: the button comes back and every row stays. When the clock took the

@@ -1,8 +1,11 @@
 // The activities' requests whose reply writes what the server changed hold the screen while they are out,
 // and their reply, once let through, still writes it: an activation code's awards (23028), a combat pack's
-// gold (20011), a star pick's gold (23017) and a target's claimed copper (22003).
+// gold (20011), a star pick's gold (23017), a target's claimed copper (22003) and a timed gift's rewards
+// (23003).
 #include "activities/ActivationPacks.h"
 #include "activities/ActivitiesViewIds.h"
+#include "activities/ActivityRewardType_New.h"
+#include "activities/ActivityReward_New.h"
 #include "activities/CombatPackage.h"
 #include "activities/CombatPackageCell.h"
 #include "activities/StarPlatformView.h"
@@ -11,6 +14,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/TableViewCell.h"
+#include "net/base/CJsonReader.h"
 #include "rewards/RewardsViewIds.h"
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
@@ -49,6 +53,7 @@ TEST_F(ActivitiesHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReply
     TargetSystemView* targets = nullptr;
     const auto any = [](auto*) { return true; };
     int price = 0;
+    engine::RefPtr<ActivityReward_New> gifts;
     const std::vector<testsupport::HeldRow> rows = {
         {"an activation code", ActivationPacks::kCodeType,
          [&] {
@@ -87,8 +92,18 @@ TEST_F(ActivitiesHeldRequestsTest, EachStoringRequestHoldsTheScreenUntilItsReply
              });
          },
          [&] { targets->RecvReward_Btn_Event(); }, [&] { return player()->getCopper() == 9000; }},
+        {"a timed gift's claim", ActivityRewardType_New::kClaimType,
+         [&] {
+             player()->setCopper(1000);
+             gifts = ActivityReward_New::create(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+                 R"({"flag":1,"body":{"GL":{"1":{"GiftId":12,"ActivityId":3,"RewardId":1}}}})")));
+             ASSERT_NE(gifts, nullptr);
+             popup->addChild(gifts.get());
+         },
+         [&] { gifts->getTypeList()->callFuncReward(); }, [&] { return player()->getCopper() == 1500; }},
     };
     checkHeldRows(rows);
+    if (gifts) gifts->removeFromParent();
 }
 
 } // namespace
