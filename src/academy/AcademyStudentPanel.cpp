@@ -134,7 +134,8 @@ void AcademyStudentPanel::onSpeedUp(Object* reply) {
     if (item->isStudenting()) item->finishStudent();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
-    panels()->close(ViewIds::kAcademyStudent);
+    // Only this panel: one closed after the time-out leaves a newer view 203 alone.
+    if (panels()->getPanelById(ViewIds::kAcademyStudent) == this) panels()->close(ViewIds::kAcademyStudent);
     if (!shown) return;
     Dictionary* reopen = Dictionary::create();
     reopen->setObject(Integer::create(building), "BuildingId");
