@@ -37,6 +37,7 @@ void AcademyController::initialization() {
     m_pSoldierList.reset();
     m_pMachineList.reset();
     m_pStudentView.reset();
+    m_pFinishedStudy.reset();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(AcademyController::startExecult), "GAME_START_EVENT",
                           nullptr);
@@ -92,9 +93,20 @@ void AcademyController::startStudent(Object* item) {
 void AcademyController::update(Object*) {
     RefPtr<AcademyController> keep(this);
     if (m_pModel) m_pModel->update();
+    closeFinishedStudy();
     // A panel closed by the finish has left its parent.
     AcademyStudentPanel* panel = m_pStudentView.get();
     if (panel && panel->getParent()) panel->update(nullptr);
+}
+
+void AcademyController::closeFinishedStudy() {
+    AcademyStudentPanel* panel = m_pFinishedStudy.get();
+    // A speed-up still out keeps its panel, whose reply is the one to write the gold; the first tick
+    // after it ends closes it, unless the panel has gone meanwhile.
+    if (panel && panel->isRequestPending()) return;
+    m_pFinishedStudy.reset();
+    if (panel && panels()->getPanelById(ViewIds::kAcademyStudent) == panel)
+        panels()->close(ViewIds::kAcademyStudent);
 }
 
 void AcademyController::forgetStudentView(AcademyStudentPanel* panel) {
@@ -204,7 +216,11 @@ void AcademyController::showSoldierInfoView(Object* object) {
 void AcademyController::onStudyFinished(Object* object) {
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
-    if (item->getType() != kTechInterior) panels()->close(ViewIds::kAcademyStudent);
+    if (item->getType() != kTechInterior) {
+        m_pFinishedStudy =
+            dynamic_cast<AcademyStudentPanel*>(panels()->getPanelById(ViewIds::kAcademyStudent));
+        closeFinishedStudy();
+    }
     global()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(), item->getId());
 }
 

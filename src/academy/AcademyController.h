@@ -12,7 +12,8 @@
 //   panel, then view 203), "ACADEMY_SHOW_SOLDIERINFO" (view 221, or 203 while it studies).
 // - "GAME_START_EVENT" starts the tick on the shared one-second timer (once, however often it comes);
 //   each tick counts the model down. A finished study closes the study panel (view 203) when it was
-//   not an interior technology and reports the task (22004).
+//   not an interior technology and reports the task (22004); while the panel's speed-up is out the
+//   panel stays, and the first tick after that request ends closes it.
 // Reached as Singleton<AcademyController>::instance(). Main thread only.
 #pragma once
 
@@ -66,12 +67,15 @@ public:
 private:
     void adoptAcademyRecord();
     void onStudyFinished(engine::Object* item);
+    // Closes the finished study's panel (view 203) once no request of it is out.
+    void closeFinishedStudy();
     // The two-tab list panel (view 202) on the soldier (0) or machine (1) tab.
     void openLists(int tab);
 
     void openInterior();
 
     engine::WeakPtr<AcademyStudentPanel> m_pStudentView;
+    engine::WeakPtr<AcademyStudentPanel> m_pFinishedStudy; // view 203, its study finished by the count
     engine::WeakPtr<AcademyPanel> m_pSoldierList;
     engine::WeakPtr<AcademyPanel> m_pMachineList;
     engine::WeakPtr<AcademyTechInfoPanel> m_pDetail;

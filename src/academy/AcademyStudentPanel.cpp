@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "net/base/NetReply.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -116,19 +117,26 @@ void AcademyStudentPanel::speedUp() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_pItem->getBuildingId()), "BuildingId");
-    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp), {.stores = true});
+    // The price asked rides with the request: the count may reach 0 before the reply.
+    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp),
+            {.data = Integer::create(price()), .stores = true});
 }
 
-void AcademyStudentPanel::onSpeedUp(Object*) {
+void AcademyStudentPanel::onSpeedUp(Object* reply) {
     RefPtr<AcademyStudentPanel> keep(this);
     RefPtr<AcademyItemModel> item = m_pItem;
-    const int cost = price();
+    const int cost = NetReply::dataInt(reply);
     const int building = item->getBuildingId();
     const int tree = item->getType();
-    item->finishStudent();
+    // A page the window shows no longer (its other tab) opens nothing.
+    const bool shown = isRunning();
+    // A study the count finished while the reply was out has had its level already.
+    if (item->isStudenting()) item->finishStudent();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
-    panels()->close(ViewIds::kAcademyStudent);
+    // Only this panel: one closed after the time-out leaves a newer view 203 alone.
+    if (panels()->getPanelById(ViewIds::kAcademyStudent) == this) panels()->close(ViewIds::kAcademyStudent);
+    if (!shown) return;
     Dictionary* reopen = Dictionary::create();
     reopen->setObject(Integer::create(building), "BuildingId");
     reopen->setObject(Integer::create(tree), "viewindex");

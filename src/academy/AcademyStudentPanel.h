@@ -3,9 +3,12 @@
 // of finishing now, refreshed by the academy's one-second tick.
 //
 // - Price: Global::getQuickenCostGold(seconds left, 2); shown in colour 1006 when the gold is short.
-// - Speed-up: short of gold, the shortage prompt; else 15053 {"BuildingId"}. On "flag" 1 the study
-//   finishes now, "player_update_gold_event" carries the negative price of the seconds left at the
-//   reply, view 203 closes and the academy reopens on the technology's tree. A refusal shows its message.
+// - Speed-up: short of gold, the shortage prompt; else 15053 {"BuildingId"}, the screen held until it
+//   ends. On "flag" 1 the study finishes now (unless the count finished it while the reply was out),
+//   "player_update_gold_event" carries the negative price that was asked, view 203 closes and, while
+//   the panel is shown, the academy reopens on the technology's tree. A refusal shows its message.
+// - As a tab page it keeps its reply when the window shows its other tab: a late acceptance still
+//   finishes the study and takes the gold, and opens nothing over that tab.
 // Main thread only.
 #pragma once
 
@@ -39,6 +42,8 @@ public:
 
     void update(engine::Object* sender) override;
     int price() const;
+    // The window's leave (its frame's close or its other tab): the reply is kept.
+    void close() override {}
     void speedUp();
     void onSpeedUp(engine::Object* reply);
 

@@ -28,6 +28,7 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -49,6 +50,19 @@ Ditan::Ditan(int buildingId)
 
 Ditan::~Ditan() {
     stopAllActions();
+}
+
+void Ditan::onExit() {
+    // The panel going mid-effect (its close, a scene change): each accepted prayer still playing is
+    // charged now, as its effect's end would have.
+    std::vector<RefPtr<Node>> playing;
+    if (getChildren())
+        for (Object* child : *getChildren())
+            if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() == kEffectTag)
+                playing.emplace_back(node);
+    for (const RefPtr<Node>& effect : playing)
+        effectCallBack(effect.get());
+    BaseView::onExit();
 }
 
 void Ditan::initView() {

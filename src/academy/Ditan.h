@@ -8,8 +8,9 @@
 // - On "flag" 1, late or not, the opening effect plays over the grade the prayer was for (0.45 s); its
 //   end charges that reply's price in its "CostType" (never below 0; a cost of 0 or less charges
 //   nothing), shows and toasts that reply's blessing and the shield goes. Without the effect's
-//   sheet that end runs at once, so the panel never stays shielded. A refusal shows its message and
-//   takes the shield off; nothing is charged.
+//   sheet that end runs at once, so the panel never stays shielded. The panel leaving the stage while
+//   effects play (its close, a scene change) ends each of them at once, so no charge is lost. A refusal
+//   shows its message and takes the shield off; nothing is charged.
 // - Without "AltarLandFee" the panel has no grades.
 // Main thread only.
 #pragma once
@@ -35,6 +36,7 @@ public:
     // The caller holds the one reference; 0 from the activities hub.
     explicit Ditan(int buildingId);
     ~Ditan() override;
+    void onExit() override;
 
     // The prices from the login's "AltarLandFee" and the grade strip.
     void refresh();

@@ -200,7 +200,21 @@ void LuckNotice::firstPage(Object* reply) {
     if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
         for (Object* o : *rank)
             m_records->addObject(RankModel::create(dynamic_cast<Dictionary*>(o)));
+    // The header and the head's card start again from the page's first record.
+    m_selected = 0;
     initTabelView();
+    if (m_records->count() > 0)
+        updateAwardName(0);
+    else
+        showOwnHeader();
+}
+
+void LuckNotice::showOwnHeader() {
+    // No record to show: the player's own name and head, and no award.
+    if (m_pName) m_pName->setString(::player()->getNickName().c_str());
+    showHead(::player()->getHeadID());
+    if (m_pAwardIcon) m_pAwardIcon->setVisible(false);
+    if (m_pAwardName) m_pAwardName->setString("");
 }
 
 void LuckNotice::onGetLuckNoticeCallBack(Object* reply) {
@@ -213,7 +227,6 @@ void LuckNotice::onGetLuckNoticeCallBack(Object* reply) {
 
 void LuckNotice::onMyLuckNoticeCallBack(Object* reply) {
     firstPage(reply);
-    if (m_records->count() > 0) updateAwardName(0);
 }
 
 void LuckNotice::requestOtherMember(int flag) {
@@ -273,6 +286,7 @@ void LuckNotice::updateAwardName(int index) {
         AltarAwardLook::of(m_altarType == 1 ? 1 : 2, record->getAwardType(), record->getAwardId());
     // The header shows the goods item's own quality.
     look.showFrame(m_pAwardFrame, look.itemQuality, m_awardFrameSize);
+    if (m_pAwardIcon) m_pAwardIcon->setVisible(true);
     look.showIcon(m_pAwardIcon, m_pAwardRef);
     look.showName(m_pAwardName);
 }

@@ -10,6 +10,8 @@
 // - The list's building and altar are kept as "LNBuildId" and "LNType" for the player cards' return;
 //   read back, a type other than 1 or 2 or a negative building is refused (the caller returns to the city).
 // - The frame's return goes back to the altar of its type.
+// - Each first page that comes selects its first record and shows it in the header (the player's own
+//   name and head, without an award, when the page is empty).
 // - A touch on the header's head keeps the pair and opens the winner's card (the player's own while the
 //   list is empty) in place of the list, its close coming back here; one on the award icon is only
 //   claimed; any other touch passes.
@@ -98,6 +100,8 @@ private:
     void storePair() const;
     // The header's head: the player picture of an icon id, scaled to the reference width.
     void showHead(int icon);
+    // The header of an empty first page: the player's own name and head, no award.
+    void showOwnHeader();
     void openWinnersCard();
 
     int m_buildingId;

@@ -10,6 +10,7 @@
 #include "academy/TechEffectLines.h"
 #include "barracks/BarracksController.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -31,6 +32,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "resources/PathManager.h"
+#include "support/HeldScreen.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
@@ -79,6 +81,20 @@ protected:
         global()->setGoldDiscount(nullptr);
     }
     AcademyItemModel* item(int tree, int id) { return model->getModelByTypeAddID(tree, id); }
+    // A technology of the table below studied for seconds, with 1000 gold to speed it up.
+    struct Study {
+        const char* name;
+        int tree;
+        int id;
+    };
+    AcademyItemModel* startStudy(const Study& study, int seconds) {
+        AcademyItemModel* studied = item(study.tree, study.id);
+        if (!studied) return nullptr;
+        studied->setEndTime(seconds);
+        academy()->startStudent(studied);
+        player()->setGold(1000);
+        return studied;
+    }
     template <class T> T* shown(int id) { return dynamic_cast<T*>(views()->getPanelById(id)); }
     static BarracksModel* barracks(int type, int level) {
         // The barracks' output speed reads the residence's row.
@@ -359,6 +375,126 @@ TEST_F(AcademyPanelsTest, ASpeedUpShortOfGoldSendsNothingAndARefusalKeepsTheStud
         [&] { return !panel->isRequestPending() && game.countOf(AcademyStudentPanel::kSpeedUpType) == 1; }));
     EXPECT_TRUE(model->hadStudenting());
     EXPECT_EQ(soldier->getCurLevel(), 0);
+}
+
+// The count reaches 0 while the speed-up is out: the panel stays until that request ends, and the
+// accepted reply neither finishes the study again nor charges the price of no time left.
+TEST_F(AcademyPanelsTest, ASpeedUpAcceptedAfterTheCountEndedChargesThePriceAskedAndGainsNoSecondLevel) {
+    game.accept(AcademyStudentPanel::kSpeedUpType, "{}");
+    const testsupport::HeldScreen screen;
+    const Study cases[] = {{"interior", kTechInterior, 1}, {"machine", kTechMachine, 101}};
+    for (const Study& c : cases) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        RefPtr<Heard> gold(new Heard("player_update_gold_event"));
+        gold->release();
+        const int level = item(c.tree, c.id)->getCurLevel();
+        AcademyItemModel* study = startStudy(c, 2);
+        ASSERT_NE(study, nullptr);
+        academy()->showStudentView(study);
+        auto* panel = shown<AcademyStudentPanel>(ViewIds::kAcademyStudent);
+        ASSERT_NE(panel, nullptr);
+        const std::string asked = panel->getPriceLabel()->getString();
+        ASSERT_NE(asked, "0") << "two seconds have a price";
+        const std::size_t sent = game.countOf(AcademyStudentPanel::kSpeedUpType);
+        game.holdReplies(true);
+        panel->speedUp();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AcademyStudentPanel::kSpeedUpType) == sent + 1; }));
+        academy()->update(nullptr);
+        academy()->update(nullptr);
+        EXPECT_EQ(study->getCurLevel(), level + 1) << "the count finished the study";
+        ASSERT_EQ(shown<AcademyStudentPanel>(ViewIds::kAcademyStudent), panel)
+            << "open while the reply is out";
+        EXPECT_TRUE(testsupport::screenHeld());
+        EXPECT_EQ(gold->count, 0);
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return gold->count > 0; }));
+        settle();
+        EXPECT_EQ(study->getCurLevel(), level + 1) << "no second level";
+        EXPECT_EQ(gold->count, 1);
+        EXPECT_EQ(gold->value, -std::stoi(asked));
+        EXPECT_EQ(player()->getGold(), 1000 - std::stoi(asked));
+        EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
+        EXPECT_FALSE(testsupport::screenHeld());
+    }
+    views()->removeAllView();
+}
+
+// A refused speed-up after the count ended: the first tick after it closes the finished study's panel.
+TEST_F(AcademyPanelsTest, AFinishedStudysPanelClosesAtTheFirstTickAfterItsSpeedUpIsRefused) {
+    game.refuse(AcademyStudentPanel::kSpeedUpType, R"({"-15053001":"no"})");
+    AcademyItemModel* machine = startStudy({"machine", kTechMachine, 101}, 1);
+    ASSERT_NE(machine, nullptr);
+    academy()->showStudentView(machine);
+    auto* panel = shown<AcademyStudentPanel>(ViewIds::kAcademyStudent);
+    ASSERT_NE(panel, nullptr);
+    game.holdReplies(true);
+    panel->speedUp();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AcademyStudentPanel::kSpeedUpType) == 1; }));
+    academy()->update(nullptr);
+    academy()->update(nullptr);
+    ASSERT_EQ(shown<AcademyStudentPanel>(ViewIds::kAcademyStudent), panel) << "open while the reply is out";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(shown<AcademyStudentPanel>(ViewIds::kAcademyStudent), panel) << "until the next tick";
+    academy()->update(nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
+    EXPECT_EQ(machine->getCurLevel(), 1);
+    EXPECT_EQ(player()->getGold(), 1000);
+}
+
+// The academy window's study page keeps its speed-up across a switch to the internal-affairs tab: an
+// acceptance after the time-out finishes the study and takes the gold once, and opens nothing.
+TEST_F(AcademyPanelsTest, TheStudyPageKeepsALateSpeedUpAcrossASwitchAndOpensNothing) {
+    struct ShortTimeout {
+        ShortTimeout() { BaseView::setRequestTimeout(2); }
+        ~ShortTimeout() { BaseView::setRequestTimeout(0); }
+    } shortTimeout;
+    game.accept(AcademyStudentPanel::kSpeedUpType, "{}");
+    const Study pages[] = {{"soldier", kTechSoldier, 1}, {"interior", kTechInterior, 1}};
+    for (const Study& c : pages) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        settle();
+        RefPtr<Heard> gold(new Heard("player_update_gold_event"));
+        gold->release();
+        const int level = item(c.tree, c.id)->getCurLevel();
+        AcademyItemModel* study = startStudy(c, 3661);
+        ASSERT_NE(study, nullptr);
+        ASSERT_TRUE(views()->open(ViewIds::kInternalAffairs, PanelArgs{.operation = 3, .first = 9}));
+        auto* tab = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kInternalAffairs));
+        ASSERT_NE(tab, nullptr);
+        auto* page = dynamic_cast<AcademyStudentPanel*>(tab->getViewByIndex(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isRunning());
+        settle();
+        const std::string asked = page->getPriceLabel()->getString();
+        const std::size_t sent = game.countOf(AcademyStudentPanel::kSpeedUpType);
+        game.holdReplies(true);
+        page->speedUp();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AcademyStudentPanel::kSpeedUpType) == sent + 1; }));
+        stepSeconds(BaseView::requestTimeout() + 1);
+        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        ASSERT_EQ(tab->getCurrentIndex(), 1);
+        LogCapture log;
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return gold->count > 0; }));
+        settle();
+        EXPECT_EQ(study->getCurLevel(), level + 1);
+        EXPECT_FALSE(model->hadStudenting());
+        EXPECT_EQ(gold->count, 1);
+        EXPECT_EQ(gold->value, -std::stoi(asked));
+        EXPECT_EQ(player()->getGold(), 1000 - std::stoi(asked));
+        // Nothing opened over the other tab: no lists, no request to the city hub for the interior.
+        EXPECT_EQ(views()->getPanelById(ViewIds::kAcademy), nullptr);
+        EXPECT_FALSE(log.contains("no city hub"));
+        EXPECT_EQ(views()->getPanelById(ViewIds::kInternalAffairs), tab);
+        EXPECT_EQ(game.countOf(AcademyStudentPanel::kSpeedUpType), sent + 1);
+    }
+    views()->removeAllView();
 }
 
 TEST_F(AcademyPanelsTest, TheViewIndexChoosesThePanel) {

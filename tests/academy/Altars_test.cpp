@@ -758,6 +758,61 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     views()->removeAllView();
 }
 
+// Row 8 selected, "mine" ticked, then unticked: each first page selects its first record, which the
+// header shows and the head's card opens; a page without records shows the player's own header.
+TEST_F(AltarsTest, EachFirstPageOfTheLuckyListShowsAndOpensItsFirstRecord) {
+    player()->setNickName("me");
+    const struct {
+        const char* name;
+        int ownRows;
+    } cases[] = {{"own records", 3}, {"no own record", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int ownRows = c.ownRows;
+        game.setScript(AltarDraws::kLuckyType, [ownRows](const WirePeer::Message& m) {
+            const bool own = m.paraNumber("Flag") == 2;
+            return std::vector<std::string>{
+                WirePeer::replyJson(m, 1, own ? luckyPage(2, 1, ownRows) : luckyPage(1, 1, 10))};
+        });
+        views()->removeAllView();
+        LuckNotice::show(7, 1);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return list->getRecords()->count() == 10 && !list->isRequestPending(); }));
+        list->TableListCellWithSelected(nullptr, 8);
+        EXPECT_EQ(std::string(list->getUsername()->getString()), "n108");
+        list->NoMyRecord();
+        ASSERT_TRUE(pumpUntil([&] {
+            return list->getMode() == 2 && !list->isRequestPending() &&
+                   list->getRecords()->count() == static_cast<unsigned>(ownRows);
+        }));
+        settle();
+        EXPECT_EQ(std::string(list->getUsername()->getString()), ownRows ? "n200" : "me");
+        int card = ownRows ? 200 : 0;
+        if (ownRows) {
+            list->MyRecord();
+            ASSERT_TRUE(
+                pumpUntil([&] { return list->getRecords()->count() == 10 && !list->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(std::string(list->getUsername()->getString()), "n100");
+            card = 100;
+        }
+        testsupport::tap(5, testsupport::centreOf(list->getusericon()));
+        settle();
+        EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
+        if (card) {
+            auto* friendCard = dynamic_cast<FriendCardPanel*>(views()->getPanelById(ViewIds::kFriendCard));
+            ASSERT_NE(friendCard, nullptr);
+            EXPECT_EQ(friendCard->getUserId(), card);
+        } else {
+            EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(ViewIds::kPlayerInfo)), nullptr);
+        }
+    }
+    game.clearScript(AltarDraws::kLuckyType);
+    views()->removeAllView();
+}
+
 namespace {
 // Finds the node tagged tag under node, depth first.
 Node* findTagged(Node* node, int tag) {

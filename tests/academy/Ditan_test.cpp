@@ -10,13 +10,17 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "net/base/CJsonReader.h"
+#include "support/HeldScreen.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -89,6 +93,39 @@ TEST_F(DitanTest, APrayerSendsItsGradePlaysTheEffectThenChargesAndShowsTheBlessi
     EXPECT_EQ(textOf(altar->getDescription()), "虔诚祈福：资源产量提升10%");
     EXPECT_TRUE(toastShown("虔诚祈福：资源产量提升10%"));
     EXPECT_FALSE(altar->isShielded());
+}
+
+// The panel going while the effect plays (a tap on the frame's close, every panel closed as a scene
+// change does) charges the prayer then, once.
+TEST_F(DitanTest, ThePanelGoingMidEffectChargesThePrayerOnce) {
+    const testsupport::HeldScreen screen;
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {{"the frame's close",
+                  [] {
+                      StyleCommon* frame = views()->getViewById(ViewIds::kDitan);
+                      ASSERT_NE(frame, nullptr);
+                      ASSERT_NE(frame->getCloseBtn(), nullptr);
+                      testsupport::tap(4, testsupport::centreOf(frame->getCloseBtn()));
+                  }},
+                 {"every panel closed", [] { views()->removeAllView(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player()->setMcoin(1000);
+        Ditan* altar = open();
+        ASSERT_NE(altar, nullptr);
+        altar->pray(1);
+        ASSERT_TRUE(pumpUntil([&] { return altar->getChildByTag(Ditan::kEffectTag) != nullptr; }));
+        ASSERT_FALSE(testsupport::screenHeld());
+        // Nothing is charged while the effect plays.
+        EXPECT_EQ(player()->getMcoin(), 1000);
+        c.leave();
+        EXPECT_EQ(views()->getPanelById(ViewIds::kDitan), nullptr);
+        EXPECT_EQ(player()->getMcoin(), 980);
+        stepSeconds(0.5, 0.05f);
+        EXPECT_EQ(player()->getMcoin(), 980);
+    }
 }
 
 TEST_F(DitanTest, AnUnansweredPrayerLiftsTheShieldAtTheTimeOut) {
