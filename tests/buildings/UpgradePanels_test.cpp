@@ -550,6 +550,7 @@ TEST_F(UpgradePanelsTest, AtZeroTheCountdownWaitsForTheRequestOutAndClosesAfterI
         UpGrading* panel = openProgress(5);
         ASSERT_NE(panel, nullptr);
         panel->getPropnNum();
+        WeakPtr<UpGrading> weak(panel);
         const std::size_t sent = game.countOf(c.type);
         game.holdReplies(true);
         if (c.send == Cancel) panel->sureMessBox();
@@ -560,7 +561,6 @@ TEST_F(UpgradePanelsTest, AtZeroTheCountdownWaitsForTheRequestOutAndClosesAfterI
         EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
         game.holdReplies(false);
         EXPECT_EQ(game.releaseHeld(), 1u);
-        WeakPtr<UpGrading> weak(panel);
         ASSERT_TRUE(pumpUntil([&] { return !weak.get() || !weak.get()->isRequestPending(); }));
         // Closed by the reply itself, or by the first tick after a refusal.
         stepSeconds(1.5);
