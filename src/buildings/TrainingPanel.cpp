@@ -29,6 +29,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -81,6 +82,12 @@ void TrainingPanel::onExit() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
     m_cooldownRegistered = false;
+}
+
+void TrainingPanel::close() {
+    for (Node* above = getParent(); above; above = above->getParent())
+        if (dynamic_cast<xTab*>(above)) return;
+    BaseView::close();
 }
 
 void TrainingPanel::readConfig() {

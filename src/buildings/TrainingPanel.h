@@ -24,9 +24,9 @@
 //   15094 one tick after showing zero. These queries go beside the actions (a confirmation made while one
 //   is out still leaves) and say nothing of a refusal; one unanswered or not sent lets its timer run
 //   and ask again. Both timers stop when the panel leaves the stage or goes.
-// - As the generals window's page it keeps its replies when the window shows another tab: a late
-//   accepted action still writes its copper, gold and counters, a late load still rebuilds the records;
-//   a hidden page points the guide at nothing.
+// - As the generals window's page (under a tab window) it keeps its replies when the window shows
+//   another tab: a late accepted action still writes its copper, gold and counters, a late load still
+//   rebuilds the records; a hidden page points the guide at nothing.
 // - Destruction asks the hub for the fighting power (13014) and resets Global's selected slot.
 // Main thread only.
 #pragma once
@@ -63,8 +63,9 @@ public:
     static TrainingPanel* create(long buildingId, long generalId);
     ~TrainingPanel() override;
     void onExit() override;
-    // The tab window's leave: the page keeps its replies.
-    void close() override {}
+    // A tab window's leave: the page keeps its replies. The panel of its own (view 170) forgets them
+    // as any panel does when it closes.
+    void close() override;
 
     // Loads the training information (15092); the argument is not used.
     void ShowfreshInfo(int unused);
