@@ -141,6 +141,12 @@ void CdBuilding::showCdTime(Object*) {
     RefPtr<CdBuilding> hold(this);
     if (!m_pTimeLabel) createTimeLabel();
     const int left = m_remaining;
+    if (left < 1 && isOpening()) {
+        // Its opening's reply is what writes the rewards and the gold: the box stays, showing zero,
+        // and leaves at the first tick after the opening ends (an accepted one takes it away itself).
+        if (m_pTimeLabel) m_pTimeLabel->setString(StringUtils::formatTime(0).c_str());
+        return;
+    }
     m_remaining = left - 1;
     if (left < 1) {
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(

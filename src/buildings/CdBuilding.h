@@ -7,8 +7,9 @@
 //
 // Rules:
 // - A timed box whose end lies ahead counts down once a second on TimerManager ("%02d:%02d:%02d" over
-//   "build/UpgradeOrBuildEffect.png"); when the count runs out it takes itself off the map. A box
-//   taking itself off in its own tick is held until the tick returns.
+//   "build/UpgradeOrBuildEffect.png"); when the count runs out it takes itself off the map, or, while
+//   an opening is out, at the first tick after the opening ends. A box taking itself off in its own
+//   tick is held until the tick returns.
 // - Tapping offers to open it free or for gold ("useGoldBast" with the VIP-discounted cost). Gold is
 //   checked against that discounted cost and lowered only on a flag-1 21009. One opening at a time,
 //   through the box's own request helper: a second while one is pending sends nothing, an opening

@@ -44,6 +44,7 @@ bool InternalAffairsPanel::initView() {
 void InternalAffairsPanel::getInternalAffairsInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
+    m_loaded = true;
     InternalAffairsModelList* list = Singleton<InternalAffairsModelList>::instance();
     list->setInternalAffairsListInfo(body);
     if (!m_pTable || !m_pHolder) return;
@@ -62,6 +63,13 @@ void InternalAffairsPanel::tableListCellWithShowed(TableViewCell* cell, int inde
 
 void InternalAffairsPanel::TableListCellWithSelected(TableViewCell*, int index) {
     engine::logDebug("InternalAffairsPanel: row %d", index);
+}
+
+void InternalAffairsPanel::onEnter() {
+    BaseView::onEnter();
+    // A tab switch forgets the list's request: shown again with nothing come and nothing out, it asks.
+    if (!m_loaded && !isRequestPending())
+        request(kListType, nullptr, callfuncO_selector(InternalAffairsPanel::getInternalAffairsInfo));
 }
 
 void InternalAffairsPanel::close() {

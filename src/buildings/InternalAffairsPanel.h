@@ -2,7 +2,8 @@
 // one InternalAffairsCell per interior type of the 15110 reply, four rows in view (scrolling from five).
 // The page asks 15110 each time it is built; only a flag-1 reply fills the list. Closing it directly
 // (not through its tab window) places the guide's achievement hand when "hand5" is done and "hand6" not.
-// Its pending request drops when it is closed or destroyed. Main thread only.
+// Its pending request drops when it is closed or destroyed; shown again (its tab chosen) while no list
+// came and none is asked, it asks again. Main thread only.
 #pragma once
 
 #include "engine/LabelTTF.h"
@@ -28,6 +29,7 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void close() override;
+    void onEnter() override;
 
     ZZ_TableView* getTable() const { return m_pTable; }
     // The layout's members (vipText is never bound or shown); each setter keeps the new node and lets go
@@ -50,4 +52,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_pVipText;
     engine::Node* m_pRoot = nullptr;
     ZZ_TableView* m_pTable = nullptr;
+    bool m_loaded = false; // a list reply came
 };

@@ -29,6 +29,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -81,6 +82,12 @@ void TrainingPanel::onExit() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
     m_cooldownRegistered = false;
+}
+
+void TrainingPanel::close() {
+    for (Node* above = getParent(); above; above = above->getParent())
+        if (dynamic_cast<xTab*>(above)) return;
+    BaseView::close();
 }
 
 void TrainingPanel::readConfig() {
@@ -302,12 +309,11 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
             general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp", ReplyNumber::kCount));
         }
     }
-    // Each reply gives the list its own row count; the selection stays inside it.
+    // Each reply gives the list its own row count; the page's own selection stays inside it and is the
+    // one the shared slot holds, whatever another page wrote there meanwhile.
     const int count = static_cast<int>(m_pGenerals->count());
-    Global* global = ::global();
-    const int selected = std::clamp(global->getSelectGenInfo(), 0, std::max(0, count - 1));
-    global->setSelectGenInfo(selected);
     m_selectedIndex = std::clamp(m_selectedIndex, 0, std::max(0, count - 1));
+    ::global()->setSelectGenInfo(m_selectedIndex);
     if (m_pTable) {
         m_pTable->setRowNumber(count);
         m_pTable->setIsScroll(count > 2);

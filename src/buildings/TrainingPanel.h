@@ -6,8 +6,9 @@
 // Rules:
 // - Loading (ShowfreshInfo): 15092 with the spinner up until any reply or the request's time-out. Only a
 //   flag-1 reply changes anything; a refusal says nothing. Every information reply rebuilds the records
-//   (its own copies, never the roster), sets the list's row count and reloads it; the selected row is
-//   clamped to the list.
+//   (its own copies, never the roster), sets the list's row count and reloads it; the page's selected
+//   row is clamped to the list and written into Global's shared slot: the general shown is the one the
+//   buttons, the prompts and the one-second refresh act on, whatever another page left in the slot.
 // - Order: formation (1,000,000) + assisting (100,000) + 1,000 x quality + level, descending.
 // - Prices: training copper = TrainCost of the mansion row x the longest training in minutes;
 //   rapid training gold for "RapidPractiseTime" seconds (kind 4), or "RapidCost" Mcoin or Scoin
@@ -23,6 +24,9 @@
 //   15094 one tick after showing zero. These queries go beside the actions (a confirmation made while one
 //   is out still leaves) and say nothing of a refusal; one unanswered or not sent lets its timer run
 //   and ask again. Both timers stop when the panel leaves the stage or goes.
+// - As the generals window's page (under a tab window) it keeps its replies when the window shows
+//   another tab: a late accepted action still writes its copper, gold and counters, a late load still
+//   rebuilds the records; a hidden page points the guide at nothing.
 // - Destruction asks the hub for the fighting power (13014) and resets Global's selected slot.
 // Main thread only.
 #pragma once
@@ -59,6 +63,9 @@ public:
     static TrainingPanel* create(long buildingId, long generalId);
     ~TrainingPanel() override;
     void onExit() override;
+    // A tab window's leave: the page keeps its replies. The panel of its own (view 170) forgets them
+    // as any panel does when it closes.
+    void close() override;
 
     // Loads the training information (15092); the argument is not used.
     void ShowfreshInfo(int unused);

@@ -274,8 +274,8 @@ void TrainingPanel::suddenTraining(Object* reply) {
         if (key) message = texts->getOnespellLanguage(gained, key);
     }
     toastText(message);
-    // The guide goes on to the generals window's close button.
-    if (guideLeadsHere()) pointCloseButton();
+    // The guide goes on to the generals window's close button (not from a page the window hides).
+    if (guideLeadsHere() && isRunning()) pointCloseButton();
 }
 
 void TrainingPanel::pointCloseButton() {

@@ -78,14 +78,14 @@ void TrainingPanel::saveGeneralInfos(Array* generals) {
 void TrainingPanel::showView() {
     for (const RefPtr<TrGeneral>& cell : m_cells)
         cell->updatelightbg(false);
-    showGeneralInfo(global()->getSelectGenInfo());
+    showGeneralInfo(m_selectedIndex);
     unschedule(schedule_selector(TrainingPanel::updateInfo));
     if (m_trainingCount > 0) schedule(schedule_selector(TrainingPanel::updateInfo), 1.0f);
     refresh();
 }
 
 void TrainingPanel::refresh() {
-    const int selected = global()->getSelectGenInfo();
+    const int selected = m_selectedIndex;
     const int count = static_cast<int>(m_pGenerals->count());
     for (const RefPtr<TrGeneral>& cell : m_cells) {
         const int index = cell->getTabelIndex();
@@ -113,7 +113,7 @@ void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool
     }
     item->setGeneralModel(general);
     item->setTabelIndex(index);
-    item->updatelightbg(index == global()->getSelectGenInfo());
+    item->updatelightbg(index == m_selectedIndex);
 }
 
 void TrainingPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
@@ -258,7 +258,7 @@ bool TrainingPanel::guideLeadsHere() {
 }
 
 void TrainingPanel::pointStartBtn() {
-    if (!guideLeadsHere()) return;
+    if (!guideLeadsHere() || !isRunning()) return;
     int best = -1;
     for (unsigned i = 0; i < m_pGenerals->count(); ++i) {
         auto* general = static_cast<GeneralModel*>(m_pGenerals->objectAtIndex(i));

@@ -43,6 +43,8 @@
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -244,6 +246,10 @@ void UpGrading::updateTime(float) {
         record->setUpGradeFlag(true);
         return;
     }
+    // A cancel, an item's use or the gold still out keeps the panel, its reply being what writes the
+    // copper, the worker, the item or the gold back: the clock ticks on and closes at the first tick
+    // after the request ends (a reply that finishes the upgrade closes the panel itself).
+    if (record && isRequestPending()) return;
     if (record) record->setUpGradeFlag(false);
     unschedule(schedule_selector(UpGrading::updateTime));
     if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
@@ -517,8 +523,10 @@ void UpGrading::toUseCar() {
 
 void UpGrading::CarCallBack(Object*) {
     RefPtr<UpGrading> hold(this);
-    m_itemCount = m_itemCount > 0 ? m_itemCount - 1 : 0;
-    goods()->setPropNumByitemId(kSpeedItemId, m_itemCount);
+    // One off the inventory's count as it stands now (a push may have raised it since the panel read it).
+    GoodsConfig* inventory = goods();
+    m_itemCount = std::max(0, ReplyNumber::subtract(inventory->getPropNumByitemId(kSpeedItemId), 1));
+    inventory->setPropNumByitemId(kSpeedItemId, m_itemCount);
     if (m_itemCount == 0 && m_itemButton) m_itemButton->setEnabled(false);
     if (m_pItemCountLabel) m_pItemCountLabel->setString(std::to_string(m_itemCount).c_str());
     BuildingModel* record = getRecord();

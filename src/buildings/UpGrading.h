@@ -6,7 +6,9 @@
 // Rules:
 // - Every second: R = the building's upgrade end time - the server time. R > 0: the bar, the gold price
 //   and the upgrading state again. R <= 0: the state clears and the timer stops; below the highest level
-//   the confirmation tip goes, views 2 and 106 close and the end-of-upgrade step runs.
+//   the confirmation tip goes, views 2 and 106 close and the end-of-upgrade step runs. While a request
+//   is under way at R <= 0 the timer keeps ticking and does this at its first tick after the request
+//   ends.
 // - Gold (15004 {"BuildingId"}): gold below the price opens the gold shortage prompt and sends nothing;
 //   nothing is sent when the record is not upgrading. Only "flag" 1 finishes: the gold from body "Coin1"
 //   (kept when the body has none), the state cleared, the level + 1, a worker back, view 106 closed.
@@ -19,8 +21,9 @@
 //   time-out or a missing record (the tip goes, nothing is sent). The cancel button is on while the
 //   building's record is upgrading.
 // - Items (15902 {"BuildingId", "GoodsNum": 1}, getPropnNum first fills the section): "flag" 1 takes one
-//   item from the count and 7200 s off; with 0 s or less left the upgrade finishes as with gold. With no
-//   item the section and its button hide and the gold controls move left (200, 180, 180, 20), once.
+//   item from the inventory's count as it stands at the reply (never below 0) and 7200 s off; with 0 s or
+//   less left the upgrade finishes as with gold. With no item the section and its button hide and the gold
+//   controls move left (200, 180, 180, 20), once.
 // - While the cancel or an item's use is out the screen takes no touch (its reply is what gives the copper,
 //   the worker or the time back); the gold's spinner holds it likewise.
 // - End of an upgrade: with the account's "hand6" set the requirements panel (101) opens for the task
@@ -84,6 +87,7 @@ public:
     bool isCancelling() const { return m_cancelling && isRequestPending(); }
     int getGoldCost() const { return m_goldCost; }
     int getItemCount() const { return m_itemCount; }
+    engine::LabelTTF* getItemCountLabel() const { return m_pItemCountLabel; }
     XButton* getCancelButton() const { return m_cancelButton; }
     XButton* getGoldButton() const { return m_goldButton; }
     XButton* getItemButton() const { return m_itemButton; }

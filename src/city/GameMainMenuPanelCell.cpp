@@ -115,8 +115,7 @@ bool GameMainMenuPanelCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 void GameMainMenuPanelCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     const bool upper = hits(touch, m_pUpperEntry, m_pUpperIcon);
     const bool lower = hits(touch, m_pLowerEntry, m_pLowerIcon);
-    if (m_pUpperIcon) m_pUpperIcon->setScale(1.0f);
-    if (m_pLowerIcon) m_pLowerIcon->setScale(1.0f);
+    unpress();
     if (!m_bPressed) return;
     m_bPressed = false;
     // The menu and this cell go with the first call.
@@ -125,6 +124,16 @@ void GameMainMenuPanelCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         showPanel(m_upperId);
     else if (lower)
         showPanel(m_lowerId);
+}
+
+void GameMainMenuPanelCell::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    unpress();
+    m_bPressed = false;
+}
+
+void GameMainMenuPanelCell::unpress() {
+    if (m_pUpperIcon) m_pUpperIcon->setScale(1.0f);
+    if (m_pLowerIcon) m_pLowerIcon->setScale(1.0f);
 }
 
 void GameMainMenuPanelCell::showPanel(int id) {

@@ -4,7 +4,8 @@
 //
 // Touch: targeted and swallowing at (menu priority of grade 1) - 100. A touch is taken only when it
 // begins on a shown entry's icon, which grows to 1.2 while pressed; when it ends on a shown icon that
-// entry opens (showPanel); the icons go back to 1.0 either way. Main thread only.
+// entry opens (showPanel); the icons go back to 1.0 either way, and on a cancelled touch, which opens
+// nothing. Main thread only.
 #pragma once
 
 #include "ui/CellView.h"
@@ -45,8 +46,11 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    // Both icons at their own size again.
+    void unpress();
     // Fills one entry: hidden and emptied for an id below 1, else the frame and name of the id.
     void showEntry(engine::Node* entry, engine::Sprite* icon, engine::LabelTTF* name, int id);
     // Whether the touch lies on the icon of a shown entry.

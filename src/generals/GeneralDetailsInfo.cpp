@@ -203,7 +203,6 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     GeneralModel* general = getSelectedGeneral();
     if (!general) return;
     const int type = general->getGeneralType();
-    global()->setSelectGenInfo(general->getGeneralId());
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
     SystemStyle* style = ::style();

@@ -139,6 +139,16 @@ GeneralTrain::~GeneralTrain() {
     FightPower::refresh();
 }
 
+void GeneralTrain::onExit() {
+    // A gold or card result waiting for its half second would be lost with the page: applied now, once
+    // (the applied mark keeps the delayed call from applying it again).
+    if (m_pResult && m_mode != 1) {
+        unschedule(schedule_selector(GeneralTrain::autoreSave));
+        autoreSave(0);
+    }
+    BaseView::onExit();
+}
+
 namespace {
 // The training step of the task guide: no new-player mark and a tab mark.
 bool trainingGuided() {
@@ -618,8 +628,9 @@ void GeneralTrain::onConsumejunziCallBack(Object* reply) {
     player->setJCoin(ReplyNumber::subtract(player->getJCoin(), cost));
     setJcopperAndColor();
     enable(m_pTrainBtn, true);
-    // A result comes to be kept only on the general shown: one chosen away from has dropped it.
-    if (trained != currentGeneral()) return;
+    // A result comes to be kept only on the general shown: one chosen away from has dropped it, and a
+    // page not shown offers nothing (its next showing drops an unkept result).
+    if (trained != currentGeneral() || !isRunning()) return;
     updatesword(body);
     m_pResult = resultFor(trained, m_result);
     enable(m_pKeepBtn, true);
@@ -720,8 +731,9 @@ void GeneralTrain::takeResult(GeneralModel* trained, Dictionary* body) {
     if (m_pResult) toSaveClick();
     updatesword(body);
     m_pResult = resultFor(trained, m_result);
-    if (trained != currentGeneral()) {
-        // Another general is chosen since: the result goes to its general at once.
+    if (trained != currentGeneral() || !isRunning()) {
+        // Another general is chosen since, or the page is not shown: the result goes to its general at
+        // once.
         toSaveClick();
     } else {
         s_pendingResult = true;

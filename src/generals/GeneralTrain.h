@@ -15,7 +15,12 @@
 //   Choosing another general drops an unkept mode-1 result, and a result for a general no longer shown
 //   is not offered.
 // - Modes 2 and 3 apply their result half a second after the reply (or at once, to the general it
-//   belongs to, when another one is chosen first or was by the reply), never twice.
+//   belongs to, when another one is chosen first or was by the reply, or while the page is not shown),
+//   never twice. A result still waiting when the page leaves the stage (a close, a tab switch, a scene
+//   change) is applied then.
+// - The page keeps its replies when the window shows its other tab: a late training still charges and
+//   applies its result, a late keep still applies what it kept; a hidden page offers no result to keep
+//   and points the guide at nothing.
 // - Applying a change: the trained value moves by the change within 0 and the stat's training limit;
 //   the stat itself moves by the whole change.
 // Main thread only.
@@ -51,6 +56,10 @@ public:
     ~GeneralTrain() override;
 
     void refresh(engine::Object* = nullptr);
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
+    // A result still waiting for its delay is applied now.
+    void onExit() override;
     // The trainings left are the player's counters (shown by the panel), so there is nothing to count.
     void countCanTrainSum() {}
     void updateGeneralProp(int index);

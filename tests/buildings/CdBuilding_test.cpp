@@ -219,6 +219,48 @@ TEST_F(CdBuildingTest, AGoldOpeningAnsweredLateIsPaidForEvenAfterAFreeOne) {
     EXPECT_EQ(player->getGold(), 7);
 }
 
+// A timed box runs out while its opening is out: it stays, showing zero, until the opening ends; an
+// accepted one writes its gold and takes the box away, a refused one lets the next tick take it.
+TEST_F(CdBuildingTest, ATimedBoxRunningOutWhileItsOpeningIsOutWaitsForItsEnd) {
+    PlayerInfo* player = ::player();
+    player->setGoldOpenCost(50);
+    const int cost = CdBuilding::openCost();
+    const struct {
+        const char* name;
+        bool accepted;
+        int goldAfter;
+    } cases[] = {{"accepted", true, 7}, {"refused", false, cost + 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->setGold(cost + 7);
+        const int now = Singleton<TimerManager>::instance()->getServerTime();
+        CdBuilding* box = addBox(7, now + 2);
+        ASSERT_NE(box, nullptr);
+        if (c.accepted)
+            game.accept(CdBuilding::kOpenType,
+                        R"({"GoodsId":"1","Mailed":"1","Gain":["5"],"RewardType":"3"})");
+        else
+            game.refuse(CdBuilding::kOpenType, R"({"-21009999":"closed"})");
+        const std::size_t sent = game.countOf(CdBuilding::kOpenType);
+        game.holdReplies(true);
+        box->chackEnoughGoldOpen();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == sent + 1; }));
+        stepSeconds(4);
+        ASSERT_EQ(boxAt(7), box);
+        ASSERT_NE(box->getTimeLabel(), nullptr);
+        EXPECT_EQ(std::string(box->getTimeLabel()->getString()), "00:00:00");
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        engine::WeakPtr<CdBuilding> weak(box);
+        ASSERT_TRUE(pumpUntil([&] { return !weak.get() || !weak.get()->isOpening(); }));
+        stepSeconds(1.5);
+        EXPECT_EQ(boxAt(7), nullptr);
+        EXPECT_EQ(player->getGold(), c.goldAfter);
+        EXPECT_EQ(lastToast(), c.accepted ? panelText("Tipbackpack") : std::string("closed"));
+        game.clearScript(CdBuilding::kOpenType);
+    }
+}
+
 TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
     CdBuilding* box = addBox(6, 0);
     ASSERT_NE(box, nullptr);

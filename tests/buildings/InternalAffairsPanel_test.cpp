@@ -20,6 +20,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -154,4 +155,31 @@ TEST_F(InternalAffairsPanelTest, TheAcademyWindowHoldsTheTechnologiesAndThePageO
     views->close(ViewIds::kInternalAffairs);
     EXPECT_EQ(views->getPanelById(ViewIds::kInternalAffairs), nullptr);
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+// A tab switch while the list's 15110 is out forgets it; shown again, the page asks again and its rows show.
+TEST_F(InternalAffairsPanelTest, ShownAgainAfterASwitchThatDroppedItsListThePageAsksAgain) {
+    game.accept(InternalAffairsPanel::kListType, kFour);
+    PopUpViewManager* views = panels();
+    game.holdReplies(true);
+    ASSERT_TRUE(views->open(ViewIds::kInternalAffairs, PanelArgs{.operation = 3, .first = 1, .second = 1}));
+    auto* tab = dynamic_cast<xTab*>(views->getPanelById(ViewIds::kInternalAffairs));
+    ASSERT_NE(tab, nullptr);
+    auto* page = dynamic_cast<InternalAffairsPanel*>(tab->getViewByIndex(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InternalAffairsPanel::kListType) == 1; }));
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    ASSERT_EQ(tab->getCurrentIndex(), 0);
+    tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+    ASSERT_EQ(tab->getCurrentIndex(), 1);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return page->getTable() && page->getTable()->getRowNumber() == 4; }));
+    EXPECT_EQ(game.countOf(InternalAffairsPanel::kListType), 2u);
+    // Loaded, it asks nothing more when shown again.
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+    settle();
+    EXPECT_EQ(game.countOf(InternalAffairsPanel::kListType), 2u);
+    views->close(ViewIds::kInternalAffairs);
 }

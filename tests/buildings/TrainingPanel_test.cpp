@@ -38,6 +38,7 @@
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -680,7 +681,7 @@ TEST_F(TrainingPanelTest, AnUnansweredOrUnsentRapidTrainingGivesTheButtonBack) {
     EXPECT_TRUE(panel->getRapidButton()->getEnabled());
 }
 
-TEST_F(TrainingPanelTest, ARapidTrainingDroppedByATabSwitchGivesTheButtonBackAndTheTabAsksAgain) {
+TEST_F(TrainingPanelTest, ARapidTrainingOutAcrossATabSwitchLandsOnTheKeptPageAndTheTabAsksAgain) {
     // The training ground as the generals window's middle page, its tab chosen.
     game.accept(TrainingPanel::kInfoType, sampleBody());
     auto* training = TrainingPanel::create(0, 0);
@@ -698,10 +699,9 @@ TEST_F(TrainingPanelTest, ARapidTrainingDroppedByATabSwitchGivesTheButtonBackAnd
     ASSERT_TRUE(training->getRapidButton()->getEnabled());
     engine::RefPtr<GeneralModel> shown(training->selectedModel());
     ASSERT_NE(shown, nullptr);
-    const int expBefore = shown->getExpValue();
 
-    // Switched away while the rapid training is out: the button comes back, and the dropped reply,
-    // accepted by the server, reaches nothing.
+    // Switched away while the rapid training is out: the page keeps it, and its accepted reply writes
+    // the gold and the general's experience on the hidden page.
     game.holdReplies(true);
     game.accept(TrainingPanel::kRapidType,
                 R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30","CostValue":"5",)"
@@ -711,16 +711,18 @@ TEST_F(TrainingPanelTest, ARapidTrainingDroppedByATabSwitchGivesTheButtonBackAnd
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kRapidType) == 1; }));
     EXPECT_FALSE(training->getRapidButton()->getEnabled());
     window->switchTo(0);
-    EXPECT_TRUE(training->getRapidButton()->getEnabled());
+    EXPECT_TRUE(training->isRequestPending());
     game.holdReplies(false);
     EXPECT_EQ(game.releaseHeld(), 1u);
-    // Shown again, the page asks for its generals, whose reply comes after the dropped one.
+    ASSERT_TRUE(pumpUntil([&] { return !training->isRequestPending(); }));
+    EXPECT_EQ(shown->getExpValue(), 999);
+    EXPECT_EQ(player()->getGold(), 100000 - 5);
+    EXPECT_EQ(training->getRapidLeft(), 6);
+    // Shown again, the page asks for its generals; the button as the state has it.
     window->switchTo(1);
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(TrainingPanel::kInfoType) == 2 && !training->isRequestPending(); }));
-    EXPECT_EQ(shown->getExpValue(), expBefore);
-    ASSERT_NE(training->selectedModel(), nullptr);
-    EXPECT_NE(training->selectedModel()->getExpValue(), 999);
+    EXPECT_EQ(player()->getGold(), 100000 - 5);
     EXPECT_TRUE(training->getRapidButton()->getEnabled());
     window->removeFromParent();
 }
@@ -891,6 +893,67 @@ TEST_F(TrainingGuideTest, TheThirtyMinuteRapidPromptAsksThenTrains) {
                 R"("CostValue":"5","General":{}})");
     tip->sureHandler();
     settleRequest(panel, TrainingPanel::kRapidType, 1);
+}
+
+// The generals window opened on its details page, whose own selection leaves a general's id in the shared
+// slot: back on the training page, the general shown is the page's own selection, and the train button's
+// prompt, the one-second refresh and the general the requests name are that general's.
+TEST_F(TrainingGuideTest, AfterTheDetailsPageTheTrainingPageActsOnTheGeneralItShows) {
+    ASSERT_TRUE(game.loadFeatureReplies(VELMO_TEST_DATA));
+    game.accept(TrainingPanel::kInfoType, sampleBody());
+    ASSERT_TRUE(panels()->open(ViewIds::kGeneralsInfoControl,
+                               {.first = 0, .second = 1, .panel = "the general window"}));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kGeneralsInfoControl));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getCurrentIndex(), 0);
+    auto* training = dynamic_cast<TrainingPanel*>(window->getViewByIndex(1));
+    ASSERT_NE(training, nullptr);
+    auto touchTab = [&](int index) { window->clickLabelHadler(window->getTabBtnByIndex(index)); };
+    settle();
+
+    touchTab(1);
+    settleRequest(training, TrainingPanel::kInfoType, 1);
+    // 502 is the one training.
+    training->TableListCellWithSelected(nullptr, 2);
+    ASSERT_EQ(training->getGeneralId(), 502);
+    const std::size_t rosterAsks = game.countOf(15013);
+    touchTab(0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15013) == rosterAsks + 1; }));
+    settle();
+    touchTab(1);
+    settleRequest(training, TrainingPanel::kInfoType, 2);
+
+    GeneralModel* acted = training->selectedModel();
+    ASSERT_NE(acted, nullptr);
+    EXPECT_EQ(training->getGeneralId(), 502);
+    EXPECT_EQ(acted->getGeneralId(), training->getGeneralId());
+    EXPECT_EQ(global()->getSelectGenInfo(), training->getSelectedIndex());
+    // The train button asks to cancel the training shown.
+    training->buttonCallBack();
+    auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::string(tip->getMessageLabel()->getString()), panelText("cancelTrainTip"));
+    tip->cancelHandler();
+    // The refresh paints the shown general's own count-down (painted at the tick, a second before now).
+    stepSeconds(1.0);
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    EXPECT_TRUE(labelText(training, 15) == StringUtils::formatTime(1700028700 - now) ||
+                labelText(training, 15) == StringUtils::formatTime(1700028700 - now + 1))
+        << labelText(training, 15);
+
+    // An idle general tapped then: its count-down stays at zero through the refresh, and a cancel names
+    // nobody but the general shown.
+    training->TableListCellWithSelected(nullptr, 4);
+    ASSERT_EQ(training->getGeneralId(), 501);
+    stepSeconds(1.0);
+    EXPECT_EQ(labelText(training, 15), "00:00:00");
+    EXPECT_EQ(labelText(training, 17), "0");
+    training->buttonCallBack();
+    tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(std::string(tip->getMessageLabel()->getString()), panelText("cancelTrainTip"));
+    tip->cancelHandler();
+    panels()->removeViewById(ViewIds::kGeneralsInfoControl, false, false, true);
 }
 
 } // namespace

@@ -418,6 +418,29 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsAtTheEndsOfTheRangeNeverWrap) {
     }
 }
 
+// The count of the speed-up item moves while the panel is up (push 218 writes the inventory's count): an
+// accepted use writes and shows one off the count as it stands at the reply, never below zero.
+TEST_F(UpgradePanelsTest, AnItemsUseTakesOneOffTheInventorysCountAtTheReply) {
+    game.accept(UpGrading::kItemType, "{}");
+    const struct { int atOpening, pushed, after; } cases[] = {{3, 5, 4}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.atOpening) + " then " + std::to_string(c.pushed));
+        addRecord(5, 2, 3, 90000);
+        goods()->setPropNumByitemId(UpGrading::kSpeedItemId, c.atOpening);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        panel->getPropnNum();
+        ASSERT_EQ(panel->getItemCount(), c.atOpening);
+        goods()->setPropNumByitemId(UpGrading::kSpeedItemId, c.pushed);
+        ASSERT_TRUE(useSpeedItem(panel));
+        ASSERT_TRUE(isOpen(ViewIds::kUpGrading));
+        EXPECT_EQ(goods()->getPropNumByitemId(UpGrading::kSpeedItemId), c.after);
+        EXPECT_EQ(panel->getItemCount(), c.after);
+        EXPECT_EQ(textOf(panel->getItemCountLabel()), std::to_string(c.after));
+        panels()->close(ViewIds::kUpGrading);
+    }
+}
+
 TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
     addRecord(5, 2, 3, 9000);
     refuseWithFlag2(UpGrading::kItemType);
@@ -492,6 +515,66 @@ TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
         panels()->removeAllView();
     }
     UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), 0);
+}
+
+// The count-down reaches zero while a cancel, an item's use or the gold is out: the panel stays until the
+// request ends, so that its reply writes what the server changed; a refusal's end lets the next tick close.
+TEST_F(UpgradePanelsTest, AtZeroTheCountdownWaitsForTheRequestOutAndClosesAfterIt) {
+    Singleton<TimerManager>::instance()->openTimer();
+    enum Send { Cancel, Item, Gold };
+    const struct {
+        const char* name;
+        Send send;
+        int type;
+        bool accepted;
+        int copper, gold, items, workers, level;
+    } cases[] = {
+        // Half of level 2's next cost (9000) back, a worker free.
+        {"an accepted cancel", Cancel, UpGrading::kCancelType, true, 24500, 5000, 2, 1, 2},
+        {"an accepted item", Item, UpGrading::kItemType, true, 20000, 5000, 1, 1, 3},
+        {"an accepted gold speed-up", Gold, UpGrading::kQuickenType, true, 20000, 4100, 2, 1, 3},
+        {"a refused cancel", Cancel, UpGrading::kCancelType, false, 20000, 5000, 2, 0, 2},
+        {"a refused item", Item, UpGrading::kItemType, false, 20000, 5000, 2, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player()->setCopper(20000);
+        player()->setGold(5000);
+        player()->setFreeWorker(0);
+        goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+        BuildingModel* record = addRecord(5, 2, 2, 3);
+        if (c.accepted)
+            game.accept(c.type, c.send == Gold ? R"({"Coin1": "4100"})" : "{}");
+        else
+            refuseWithFlag2(c.type);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        panel->getPropnNum();
+        WeakPtr<UpGrading> weak(panel);
+        const std::size_t sent = game.countOf(c.type);
+        game.holdReplies(true);
+        if (c.send == Cancel) panel->sureMessBox();
+        if (c.send == Item) panel->toUseCar();
+        if (c.send == Gold) panel->toCompletedUpgrade();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(c.type) == sent + 1; }));
+        stepSeconds(5);
+        EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !weak.get() || !weak.get()->isRequestPending(); }));
+        // Closed by the reply itself, or by the first tick after a refusal.
+        stepSeconds(1.5);
+        EXPECT_FALSE(isOpen(ViewIds::kUpGrading));
+        EXPECT_EQ(player()->getCopper(), c.copper);
+        EXPECT_EQ(player()->getGold(), c.gold);
+        EXPECT_EQ(goods()->getPropNumByitemId(UpGrading::kSpeedItemId), c.items);
+        EXPECT_EQ(player()->getFreeWorker(), c.workers);
+        EXPECT_EQ(record->getBuildLevel(), c.level);
+        EXPECT_FALSE(record->getUpGradeFlag());
+        EXPECT_EQ(game.countOf(c.type), sent + 1);
+        panels()->removeAllView();
+        game.clearScript(c.type);
+    }
 }
 
 TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {

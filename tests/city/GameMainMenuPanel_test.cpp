@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/CityTest.h"
@@ -135,6 +136,22 @@ TEST_F(GameMainMenuPanelTest, ATouchThatEndsOffTheIconsOrFallsOnTheEmptyColumnOp
     testsupport::tap(2, iconPoint(3, 1));
     testsupport::tap(3, iconPoint(3, 2));
     EXPECT_TRUE(open(ViewIds::kGameMainMenu));
+}
+
+TEST_F(GameMainMenuPanelTest, ACancelledTouchPutsTheIconBackAndOpensNothing) {
+    Sprite* icon = menu->getShownCell(1)->getlogo(1);
+    const Point on = iconPoint(1, 1);
+    testsupport::touchBegan(1, on);
+    ASSERT_FLOAT_EQ(icon->getScale(), 1.2f);
+    TouchDispatcher::sharedDispatcher()->injectTouchCancelled(1, testsupport::toView(on));
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);
+    EXPECT_TRUE(open(ViewIds::kGameMainMenu));
+    EXPECT_FALSE(open(ViewIds::kMusicVolumeControl));
+    // The next tap opens the entry as ever.
+    testsupport::tap(2, on);
+    Director::sharedDirector()->step(0);
+    EXPECT_FALSE(open(ViewIds::kGameMainMenu));
+    EXPECT_TRUE(open(ViewIds::kMusicVolumeControl));
 }
 
 TEST_F(GameMainMenuPanelTest, AGuideMarkOnTheMenuIsClearedByATouchThatStillOpensTheEntry) {

@@ -355,6 +355,36 @@ TEST_F(GeneralTrainCardTest, ACardResultArrivingAfterAnotherChoiceSpendsTheTrain
     EXPECT_EQ(panel->getCardsHeld(), 5);
 }
 
+// A gold or card result still waiting for its half second when the page leaves the stage (a close, a
+// window's removal, a scene change) is applied then, once.
+TEST_F(GeneralTrainCardTest, AResultWaitingWhenThePageLeavesTheStageIsAppliedThenOnce) {
+    player()->setGold(100000);
+    for (const int mode : {3, 2}) {
+        SCOPED_TRACE(mode == 3 ? "card" : "gold");
+        bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
+            R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
+        GeneralModel* general = roster()->getGeneralFromID(3);
+        general->setForceValue(60);
+        open(mode);
+        ASSERT_EQ(panel->currentGeneral(), general);
+        const std::size_t sent = game.countOf(GeneralTrain::kTrainType);
+        panel->toTrainClick();
+        ASSERT_TRUE(replied(GeneralTrain::kTrainType, sent + 1));
+        ASSERT_TRUE(GeneralTrain::isResultPending());
+        stepSeconds(0.2, 0.1f);
+        EXPECT_EQ(general->getForceValue(), 60);
+        panel->removeFromParent();
+        EXPECT_EQ(general->getForceValue(), 63);
+        EXPECT_EQ(bag()->getPropModelByCarType(1101)->getGoodsNum(), mode == 3 ? 1 : 2);
+        // Shown again, its delay gone by: nothing is applied twice.
+        popup->addChild(panel.get());
+        stepSeconds(1.0, 0.1f);
+        EXPECT_EQ(general->getForceValue(), 63);
+        EXPECT_EQ(bag()->getPropModelByCarType(1101)->getGoodsNum(), mode == 3 ? 1 : 2);
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(GeneralTrainTest, TheTipShowsTheStatsLegionTechnologyPicture) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     frames->removeSpriteFrames();
