@@ -137,6 +137,8 @@ bool AssistFight::selectColumn(int index) {
     if (index == 0) return false;
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (record && record->getStatus() == 0) {
+        // The prompt's OK activates this column: a list that comes while it is up may select another.
+        m_activationId = m_selectedId;
         m_activationCost = global()->getGoldPrice(static_cast<float>(row ? row->getNeedGold() : 0));
         m_lastTip = "sureopenassist";
         Tip::showTip(text("sureopenassist",
@@ -148,13 +150,16 @@ bool AssistFight::selectColumn(int index) {
 }
 
 void AssistFight::OkButtonCallBack() {
+    // Only while the column the prompt named is listed and still closed.
+    AssistInfo* named = getAssistInfobyType(m_activationId);
+    if (!named || named->getStatus() != 0) return;
     if (player()->getGold() < m_activationCost) {
         m_lastTip = "goldShort";
         panels()->showGoodsNotEnough(1, m_activationCost, this, nullptr, nullptr, nullptr);
         return;
     }
     // The price asked travels with the request: another column chosen meanwhile prices nothing of it.
-    request(kActivateType, columnParams(m_selectedId),
+    request(kActivateType, columnParams(m_activationId),
             callfuncO_selector(AssistFight::onActivateAssistCallBack),
             {.data = Integer::create(m_activationCost), .stores = true});
 }

@@ -12,6 +12,8 @@
 //   records. A purchase adds the items received to every column's held count.
 // - Each request carries what it is for (the price, the column): a column selected while it is out
 //   changes nothing of it. A re-roll redraws the detail only while its column is the one shown.
+// - The activation prompt's OK activates the column the prompt named, and only while the records list it
+//   still closed: a column list that comes while the prompt is up may select another or open it.
 // - The change of assisting general asks for the roster (15013) first; only an accepted reply opens the
 //   choice (111) for the column it was asked for, which closes the window.
 // - The page keeps its replies when the window shows its other tab: a late activation or purchase still
@@ -121,6 +123,7 @@ private:
     int m_mode;
     int m_refreshes = 0;
     int m_selectedId = kFirstColumn;
+    int m_activationId = 0; // the column the activation prompt named
     int m_activationCost = 0;
     int m_rerollAsked = 0;
     engine::RefPtr<engine::Dictionary> m_pColumns;

@@ -12,7 +12,10 @@
 #include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
@@ -30,6 +33,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -166,6 +170,81 @@ TEST_F(AssistFightTest, ActivationCostsGoldOnlyWhenAccepted) {
     EXPECT_EQ(game.messagesOfType(AssistFight::kActivateType)[1].paraNumber("CfgAssistId"), 102);
     EXPECT_EQ(player()->getGold(), 1000 - cost);
     EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), 1);
+}
+
+// The activation prompt names the column tapped. A column list asked before it (the first load, late
+// after its time-out, the tab's second load already answered) can come while it is up and select another
+// column or open the named one; OK then activates the named column while it is still closed, else
+// nothing goes.
+TEST_F(AssistFightTest, TheActivationPromptsOkOpensTheColumnItNamedWhileItIsStillClosed) {
+    const std::string listed = readText(std::string(VELMO_TEST_DATA) + "/formation/15140.json");
+    // Column 105 open with a bonus and no general: the late list selects it.
+    const auto column = [](int id, int status) {
+        return R"({"CfgAssistId":")" + std::to_string(id) + R"(","Status":")" + std::to_string(status) +
+               R"(","TerseId1":")" + (status ? "2" : "0") + R"(","NeedItemId":"1716","UserHaveNum":"2"})";
+    };
+    const struct {
+        const char* name;
+        int status102; // column 102 in the late list
+        bool activates;
+    } cases[] = {{"still closed", 0, true}, {"opened meanwhile", 1, false}};
+    // The tip lies on the top layer, as in the city.
+    engine::Layer* top = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(top, 100);
+    global()->setTopLayer(top);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->removeFromParent();
+        panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+        popup->addChild(panel.get());
+        const std::size_t loads = game.countOf(AssistFight::kListType);
+        const std::size_t activations = game.countOf(AssistFight::kActivateType);
+        game.setSilent(AssistFight::kListType);
+        panel->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistFight::kListType) == loads + 1; }));
+        const WirePeer::Message first = game.messagesOfType(AssistFight::kListType).back();
+        stepSeconds(BaseView::requestTimeout() + 1);
+        ASSERT_FALSE(panel->isRequestPending());
+        game.accept(AssistFight::kListType, listed);
+        panel->refresh();
+        ASSERT_TRUE(settled(AssistFight::kListType, loads + 2));
+        ASSERT_TRUE(pumpUntil([&] { return panel->getColumns()->count() == 5u; }));
+        ASSERT_TRUE(panel->selectColumn(1));
+        ASSERT_EQ(panel->getSelectedId(), 102);
+        auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+        ASSERT_NE(tip, nullptr);
+        // The first load's answer, late.
+        game.accept(AssistFight::kActivateType,
+                    R"({"Assist_Column":{"CfgAssistId":"102","Status":"1","TerseId1":"2"}})");
+        ASSERT_TRUE(game.sendJson(WirePeer::replyJson(
+            first, 1,
+            R"({"Assist_Columns":[)" + column(101, 0) + "," + column(102, c.status102) + "," +
+                column(103, 0) + "," + column(104, 0) + "," + column(105, 1) + "]}")));
+        ASSERT_TRUE(pumpUntil([&] { return panel->getSelectedId() == 105; })) << "the late list chose 105";
+        // A finger on the middle of OK.
+        XCustomButton* sure = tip->getSureButton();
+        ASSERT_NE(sure, nullptr);
+        const engine::Size size = sure->getContentSize();
+        testsupport::tap(1, sure->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+        settle();
+        if (c.activates) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return game.countOf(AssistFight::kActivateType) == activations + 1; }));
+            EXPECT_EQ(game.messagesOfType(AssistFight::kActivateType).back().paraNumber("CfgAssistId"), 102);
+            ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), 1);
+            EXPECT_EQ(panel->getAssistInfobyType(105)->getTerseId1(), 2) << "105 left as listed";
+        } else {
+            EXPECT_EQ(game.countOf(AssistFight::kActivateType), activations) << "nothing goes";
+        }
+        EXPECT_EQ(player()->getGold(), 1000 - (c.activates ? panel->getActivationCost() : 0));
+        player()->setGold(1000);
+        Tip::closTip();
+        settle();
+    }
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }
 
 // The price asked travels with the activation and the purchase: another column chosen while they are out
