@@ -161,6 +161,8 @@ void Refined::selectLib2() {
 bool Refined::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
     generalId = 0;
     generalRow = 0;
+    // A reply kept while another tab is shown opens no bag in place of the window.
+    if (!isRunning()) return false;
     // The slot the request was for, whichever button was pressed since.
     if (NetReply::dataInt(reply) == kMainKey) {
         mode = TreasureRules::kModeMain;
@@ -228,7 +230,8 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     player->setScoin(ReplyNumber::subtract(player->getScoin(), NetReply::dataInt(reply)));
     showCost(refinedGem->getGemGrade());
     emptySlot(1);
-    NewTreasureDialog::create(refinedGem);
+    // The detail dialog only over the page itself, not over another tab.
+    if (isRunning()) NewTreasureDialog::create(refinedGem);
     m_pCandidates->removeAllObjects();
     m_candidateIndex = 0;
 }

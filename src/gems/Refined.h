@@ -11,6 +11,9 @@
 //   taken (its cost travels with it, late or not), the cost follows the refined gem's grade, the
 //   candidates are forgotten and the detail dialog shows the gem.
 // - The gem bag opens for the slot its request was for.
+// - The page keeps its replies when the window shows another tab: a late refining still writes the
+//   refined gem into the main slot and takes its Scoin; while the page is not shown its replies open
+//   nothing (no detail dialog, no gem bag).
 // Main thread only.
 #pragma once
 
@@ -32,6 +35,8 @@ public:
     bool Artrefresh();
 
     void refresh() override;
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     NewTreasureModel* resetSynthesisModel(const NewTreasureModel* main, const NewTreasureModel* material);
     static int getConsum(int grade);
     void selectLib1();
