@@ -195,10 +195,12 @@ void AssistFight::Sophistic() {
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!record) return;
     if (getMaxQalityByAssistInfo(record) < 4) {
+        m_rerollId = 0;
         OkxilianCallBack();
         return;
     }
-    // A good roll is only thrown away after the player confirms.
+    // A good roll is only thrown away after the player confirms; the OK re-rolls this column.
+    m_rerollId = m_selectedId;
     ++m_rerollAsked;
     m_lastTip = "sureXiLiao";
     Tip::showTip(text("sureXiLiao"), this, callfunc_selector(AssistFight::OkxilianCallBack), nullptr, nullptr,
@@ -206,9 +208,14 @@ void AssistFight::Sophistic() {
 }
 
 void AssistFight::OkxilianCallBack() {
+    // The column the confirmation named, only while it is listed (a list that comes while it is up may
+    // select another); without a confirmation the column shown.
+    const int id = m_rerollId ? m_rerollId : m_selectedId;
+    m_rerollId = 0;
+    if (!getAssistInfobyType(id)) return;
     // The column travels: a late reply draws its bonuses only while that column is the one shown.
-    request(kRerollType, columnParams(m_selectedId), callfuncO_selector(AssistFight::getXilianCallBack),
-            {.spinner = true, .data = Integer::create(m_selectedId), .refusalFade = kRefusalFade});
+    request(kRerollType, columnParams(id), callfuncO_selector(AssistFight::getXilianCallBack),
+            {.spinner = true, .data = Integer::create(id), .refusalFade = kRefusalFade});
 }
 
 void AssistFight::getXilianCallBack(Object* reply) {
@@ -234,16 +241,20 @@ void AssistFight::getXilianCallBack(Object* reply) {
     openCell(record, type);
 }
 
-int AssistFight::purchaseCost() const {
+int AssistFight::purchaseCost(int id) const {
     SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
-    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    AssistInfo* record = getAssistInfobyType(id);
     if (!shop || !record) return -1;
     return global()->getGoldPrice(
         static_cast<float>(ReplyNumber::multiply(shop->getPrice(), record->getNeedItemNum())));
 }
 
 void AssistFight::sureMessBox() {
-    const int cost = purchaseCost();
+    // At the price of the column the prompt named, only while it is listed; without a prompt the column
+    // shown.
+    const int id = m_purchaseId ? m_purchaseId : m_selectedId;
+    m_purchaseId = 0;
+    const int cost = purchaseCost(id);
     if (cost < 0) return;
     if (player()->getGold() < cost) {
         m_lastTip = "goldShort";
