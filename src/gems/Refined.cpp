@@ -190,10 +190,16 @@ void Refined::refined() {
         toastKey("NotEnoughScoin");
         return;
     }
+    m_rareMainId = 0;
+    m_rareMaterialId = 0;
     if (material->getProNum() < kRareStars) {
         onRefinedSendData();
         return;
     }
+    // The prompt's OK refines these two: an auto select answered while it is up may put another material
+    // in the slot.
+    m_rareMainId = main->getGemId();
+    m_rareMaterialId = material->getGemId();
     Tip::showTip(text("rareTreasure"), this, callfunc_selector(Refined::onRefinedSendData), nullptr, nullptr,
                  false);
 }
@@ -201,7 +207,13 @@ void Refined::refined() {
 void Refined::onRefinedSendData() {
     NewTreasureModel* main = held(kMainKey);
     NewTreasureModel* material = held(kMaterialKey);
+    // After the rare-material prompt, only the gems it was shown for, while they are still in their slots.
+    const int namedMain = m_rareMainId;
+    const int namedMaterial = m_rareMaterialId;
+    m_rareMainId = 0;
+    m_rareMaterialId = 0;
     if (!main || !material) return;
+    if (namedMaterial && (main->getGemId() != namedMain || material->getGemId() != namedMaterial)) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(main->getGemId()), "GemId1");
     params->setObject(engine::Integer::create(material->getGemId()), "GemId2");

@@ -28,6 +28,7 @@
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
+#include "support/TipTap.h"
 #include "support/Touches.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
@@ -227,11 +228,9 @@ TEST_F(AssistFightTest, APromptsOkActsOnTheColumnItNamedWhileItIsListed) {
         player()->setGold(1000);
         const std::size_t loads = game.countOf(AssistFight::kListType);
         const std::size_t sent = game.countOf(row.type);
-        game.setSilent(AssistFight::kListType);
-        panel->refresh();
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistFight::kListType) == loads + 1; }));
-        const WirePeer::Message first = game.messagesOfType(AssistFight::kListType).back();
-        stepSeconds(BaseView::requestTimeout() + 1);
+        WirePeer::Message first;
+        ASSERT_TRUE(leaveUnanswered(
+            AssistFight::kListType, [&] { panel->refresh(); }, first));
         ASSERT_FALSE(panel->isRequestPending());
         game.accept(AssistFight::kListType, listed);
         panel->refresh();
@@ -248,11 +247,7 @@ TEST_F(AssistFightTest, APromptsOkActsOnTheColumnItNamedWhileItIsListed) {
             R"({"Assist_Columns":[)" + column(101, 0, 0) + "," + column(102, row.status102, 1) + "," +
                 column(103, 1, 2) + "," + column(104, 0, 3) + "," + column(105, 1, 4) + "]}")));
         ASSERT_TRUE(pumpUntil([&] { return panel->getSelectedId() == 105; })) << "the late list chose 105";
-        // A finger on the middle of OK.
-        XCustomButton* sure = tip->getSureButton();
-        ASSERT_NE(sure, nullptr);
-        const engine::Size size = sure->getContentSize();
-        testsupport::tap(1, sure->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+        testsupport::tapSure(tip);
         settle();
         if (row.column) {
             ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == sent + 1; }));

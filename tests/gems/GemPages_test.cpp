@@ -36,9 +36,11 @@
 #include "net/base/CJsonReader.h"
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
+#include "support/TipTap.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -861,6 +863,75 @@ TEST_F(GemPagesTest, ARefiningIsChargedItsOwnCostLateOrNot) {
         EXPECT_FALSE(page->isRequestPending());
         page->removeFromParentAndCleanup(true);
     }
+}
+
+// The rare-material prompt is shown for the two gems in the slots. An auto select asked before it (late
+// after its time-out) can come while it is up and put its candidate in the material slot; OK then refines
+// the gems the prompt was shown for while they are still there, else nothing goes.
+TEST_F(GemPagesTest, TheRareMaterialPromptsOkRefinesTheGemsItWasShownFor) {
+    const struct {
+        const char* name;
+        int candidate; // of the late auto select
+        bool refines;
+    } cases[] = {{"the shown material comes again", 9, true}, {"another material comes", 2, false}};
+    // The tip lies on the top layer, as in the city.
+    engine::Layer* top = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(top, 100);
+    global()->setTopLayer(top);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Main gem 5 (grade 5: 500 Scoin), material 9 of seven stars, gem 2 a plain material.
+        game.gems().setGems({{.id = 5, .type = 6, .grade = 5, .props = {108}},
+                             {.id = 9, .type = 3, .grade = 3, .stars = 7, .props = {103}},
+                             {.id = 2, .type = 3, .grade = 3, .props = {103}}});
+        auto main = gemOf(5);
+        auto rare = gemOf(9);
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(main.get(), Refined::kMainKey);
+        registry()->updateTreasureDic(nullptr, Refined::kMaterialKey);
+        player()->setScoin(1000);
+        Refined* page = add(Refined::create(0));
+        page->refresh();
+        const std::size_t refinings = game.countOf(TreasureReplies::kMergeType);
+        WirePeer::Message first;
+        ASSERT_TRUE(leaveUnanswered(
+            TreasureReplies::kAutoSelectType, [&] { page->AutoSelect(); }, first));
+        ASSERT_FALSE(page->isRequestPending());
+        // The material chosen from the bag meanwhile.
+        registry()->updateTreasureDic(rare.get(), Refined::kMaterialKey);
+        page->refresh();
+        page->refined();
+        auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(game.sendJson(
+            WirePeer::replyJson(first, 1,
+                                R"({"GemList":{")" + std::to_string(c.candidate) + R"(":)" +
+                                    GemPeerState::gemJson(*game.gems().gem(c.candidate)) + "}}")));
+        ASSERT_TRUE(pumpUntil([&] {
+            NewTreasureModel* material = registry()->getTreasureModel(Refined::kMaterialKey);
+            return page->getCandidates()->count() == 1 && material && material->getGemId() == c.candidate;
+        })) << "the late candidate is the material";
+        testsupport::tapSure(tip);
+        settle();
+        if (c.refines) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return game.countOf(TreasureReplies::kMergeType) == refinings + 1; }));
+            const WirePeer::Message sent = game.messagesOfType(TreasureReplies::kMergeType).back();
+            EXPECT_EQ(sent.paraNumber("GemId1"), 5);
+            EXPECT_EQ(sent.paraNumber("GemId2"), 9);
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(player()->getScoin(), 500);
+        } else {
+            EXPECT_EQ(game.countOf(TreasureReplies::kMergeType), refinings) << "nothing goes";
+            EXPECT_EQ(player()->getScoin(), 1000);
+        }
+        Tip::closTip();
+        page->removeFromParentAndCleanup(true);
+        settle();
+    }
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }
 
 TEST_F(GemPagesTest, AutoSelectCyclesThroughTheCandidates) {
