@@ -137,6 +137,8 @@ bool AssistFight::selectColumn(int index) {
     if (index == 0) return false;
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (record && record->getStatus() == 0) {
+        // The prompt's OK activates this column: a list that comes while it is up may select another.
+        m_activationId = m_selectedId;
         m_activationCost = global()->getGoldPrice(static_cast<float>(row ? row->getNeedGold() : 0));
         m_lastTip = "sureopenassist";
         Tip::showTip(text("sureopenassist",
@@ -148,13 +150,16 @@ bool AssistFight::selectColumn(int index) {
 }
 
 void AssistFight::OkButtonCallBack() {
+    // Only while the column the prompt named is listed and still closed.
+    AssistInfo* named = getAssistInfobyType(m_activationId);
+    if (!named || named->getStatus() != 0) return;
     if (player()->getGold() < m_activationCost) {
         m_lastTip = "goldShort";
         panels()->showGoodsNotEnough(1, m_activationCost, this, nullptr, nullptr, nullptr);
         return;
     }
     // The price asked travels with the request: another column chosen meanwhile prices nothing of it.
-    request(kActivateType, columnParams(m_selectedId),
+    request(kActivateType, columnParams(m_activationId),
             callfuncO_selector(AssistFight::onActivateAssistCallBack),
             {.data = Integer::create(m_activationCost), .stores = true});
 }
@@ -190,10 +195,12 @@ void AssistFight::Sophistic() {
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!record) return;
     if (getMaxQalityByAssistInfo(record) < 4) {
+        m_rerollId = 0;
         OkxilianCallBack();
         return;
     }
-    // A good roll is only thrown away after the player confirms.
+    // A good roll is only thrown away after the player confirms; the OK re-rolls this column.
+    m_rerollId = m_selectedId;
     ++m_rerollAsked;
     m_lastTip = "sureXiLiao";
     Tip::showTip(text("sureXiLiao"), this, callfunc_selector(AssistFight::OkxilianCallBack), nullptr, nullptr,
@@ -201,9 +208,14 @@ void AssistFight::Sophistic() {
 }
 
 void AssistFight::OkxilianCallBack() {
+    // The column the confirmation named, only while it is listed (a list that comes while it is up may
+    // select another); without a confirmation the column shown.
+    const int id = m_rerollId ? m_rerollId : m_selectedId;
+    m_rerollId = 0;
+    if (!getAssistInfobyType(id)) return;
     // The column travels: a late reply draws its bonuses only while that column is the one shown.
-    request(kRerollType, columnParams(m_selectedId), callfuncO_selector(AssistFight::getXilianCallBack),
-            {.spinner = true, .data = Integer::create(m_selectedId), .refusalFade = kRefusalFade});
+    request(kRerollType, columnParams(id), callfuncO_selector(AssistFight::getXilianCallBack),
+            {.spinner = true, .data = Integer::create(id), .refusalFade = kRefusalFade});
 }
 
 void AssistFight::getXilianCallBack(Object* reply) {
@@ -229,16 +241,20 @@ void AssistFight::getXilianCallBack(Object* reply) {
     openCell(record, type);
 }
 
-int AssistFight::purchaseCost() const {
+int AssistFight::purchaseCost(int id) const {
     SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
-    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    AssistInfo* record = getAssistInfobyType(id);
     if (!shop || !record) return -1;
     return global()->getGoldPrice(
         static_cast<float>(ReplyNumber::multiply(shop->getPrice(), record->getNeedItemNum())));
 }
 
 void AssistFight::sureMessBox() {
-    const int cost = purchaseCost();
+    // At the price of the column the prompt named, only while it is listed; without a prompt the column
+    // shown.
+    const int id = m_purchaseId ? m_purchaseId : m_selectedId;
+    m_purchaseId = 0;
+    const int cost = purchaseCost(id);
     if (cost < 0) return;
     if (player()->getGold() < cost) {
         m_lastTip = "goldShort";

@@ -12,6 +12,10 @@
 //   records. A purchase adds the items received to every column's held count.
 // - Each request carries what it is for (the price, the column): a column selected while it is out
 //   changes nothing of it. A re-roll redraws the detail only while its column is the one shown.
+// - The activation prompt's OK activates the column the prompt named, and only while the records list it
+//   still closed: a column list that comes while the prompt is up may select another or open it. The
+//   re-roll confirmation's OK re-rolls, and the purchase prompt's OK buys at the price of, the column
+//   each named, only while it is listed.
 // - The change of assisting general asks for the roster (15013) first; only an accepted reply opens the
 //   choice (111) for the column it was asked for, which closes the window.
 // - The page keeps its replies when the window shows its other tab: a late activation or purchase still
@@ -112,7 +116,8 @@ public:
 private:
     bool initView();
     void store(AssistInfo* record);
-    int purchaseCost() const;
+    // The gold of the items the column needs; -1 without its record or the shop row.
+    int purchaseCost(int id) const;
     // The gold an activation or a purchase asked for: it rides with the request.
     static int pricePaid(engine::Object* reply);
     void openCell(AssistInfo* record, int generalType);
@@ -121,6 +126,9 @@ private:
     int m_mode;
     int m_refreshes = 0;
     int m_selectedId = kFirstColumn;
+    int m_activationId = 0; // the column the activation prompt named
+    int m_rerollId = 0;     // the column the re-roll confirmation named (0: none up)
+    int m_purchaseId = 0;   // the column whose price the purchase prompt named (0: none up)
     int m_activationCost = 0;
     int m_rerollAsked = 0;
     engine::RefPtr<engine::Dictionary> m_pColumns;

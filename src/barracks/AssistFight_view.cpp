@@ -255,8 +255,10 @@ void AssistFight::gotoSuperMarket() {
     const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
     if (!UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str(), 0)) return;
     SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
-    const int cost = purchaseCost();
+    const int cost = purchaseCost(m_selectedId);
     if (!shop || cost < 0 || !m_pColumns->count()) return;
+    // The OK buys at the price of this column: a list that comes while the prompt is up may select another.
+    m_purchaseId = m_selectedId;
     m_lastTip = "buytiexueling";
     Tip::showTip(text("buytiexueling", {std::to_string(cost), std::to_string(shop->getOnceNum())}), this,
                  callfunc_selector(AssistFight::sureMessBox), nullptr, nullptr, false);

@@ -161,6 +161,8 @@ void Refined::selectLib2() {
 bool Refined::bagArguments(engine::Object* reply, int& generalId, int& mode, int& generalRow) {
     generalId = 0;
     generalRow = 0;
+    // A reply kept while another tab is shown opens no bag in place of the window.
+    if (!isRunning()) return false;
     // The slot the request was for, whichever button was pressed since.
     if (NetReply::dataInt(reply) == kMainKey) {
         mode = TreasureRules::kModeMain;
@@ -188,10 +190,16 @@ void Refined::refined() {
         toastKey("NotEnoughScoin");
         return;
     }
+    m_rareMainId = 0;
+    m_rareMaterialId = 0;
     if (material->getProNum() < kRareStars) {
         onRefinedSendData();
         return;
     }
+    // The prompt's OK refines these two: an auto select answered while it is up may put another material
+    // in the slot.
+    m_rareMainId = main->getGemId();
+    m_rareMaterialId = material->getGemId();
     Tip::showTip(text("rareTreasure"), this, callfunc_selector(Refined::onRefinedSendData), nullptr, nullptr,
                  false);
 }
@@ -199,7 +207,13 @@ void Refined::refined() {
 void Refined::onRefinedSendData() {
     NewTreasureModel* main = held(kMainKey);
     NewTreasureModel* material = held(kMaterialKey);
+    // After the rare-material prompt, only the gems it was shown for, while they are still in their slots.
+    const int namedMain = m_rareMainId;
+    const int namedMaterial = m_rareMaterialId;
+    m_rareMainId = 0;
+    m_rareMaterialId = 0;
     if (!main || !material) return;
+    if (namedMaterial && (main->getGemId() != namedMain || material->getGemId() != namedMaterial)) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(main->getGemId()), "GemId1");
     params->setObject(engine::Integer::create(material->getGemId()), "GemId2");
@@ -228,7 +242,8 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     player->setScoin(ReplyNumber::subtract(player->getScoin(), NetReply::dataInt(reply)));
     showCost(refinedGem->getGemGrade());
     emptySlot(1);
-    NewTreasureDialog::create(refinedGem);
+    // The detail dialog only over the page itself, not over another tab.
+    if (isRunning()) NewTreasureDialog::create(refinedGem);
     m_pCandidates->removeAllObjects();
     m_candidateIndex = 0;
 }

@@ -6,11 +6,15 @@
 //
 // Rules:
 // - A material without a main gem is dropped; taking the main gem out takes the material out too.
-// - Refining needs both gems and Scoin of at least the cost; a material of 7 stars or more asks first.
+// - Refining needs both gems and Scoin of at least the cost; a material of 7 stars or more asks first,
+//   and the prompt's OK refines the two gems it was shown for, only while they are still in their slots.
 // - The refined gem stays in the main slot, the material slot empties, the Scoin of the refining sent is
 //   taken (its cost travels with it, late or not), the cost follows the refined gem's grade, the
 //   candidates are forgotten and the detail dialog shows the gem.
 // - The gem bag opens for the slot its request was for.
+// - The page keeps its replies when the window shows another tab: a late refining still writes the
+//   refined gem into the main slot and takes its Scoin; while the page is not shown its replies open
+//   nothing (no detail dialog, no gem bag).
 // Main thread only.
 #pragma once
 
@@ -32,6 +36,8 @@ public:
     bool Artrefresh();
 
     void refresh() override;
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     NewTreasureModel* resetSynthesisModel(const NewTreasureModel* main, const NewTreasureModel* material);
     static int getConsum(int grade);
     void selectLib1();
@@ -81,4 +87,6 @@ private:
     int m_candidateIndex = 0;
     int m_entryMode = 0;
     int m_bagSlot = 0;
+    int m_rareMainId = 0; // the gems the rare-material prompt was shown for (0: none up)
+    int m_rareMaterialId = 0;
 };

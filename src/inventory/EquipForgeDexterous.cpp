@@ -215,6 +215,8 @@ int EquipForgeDexterous::getEquipModelgoodsId2(int row, int slot) const {
 }
 
 void EquipForgeDexterous::onPanelFresh(engine::Object*) {
+    // A tab switch before the count's reply forgot that request: shown again, the page asks anew.
+    askHeldItemsIfDue();
     showEquipForge();
     if (m_pNoSuit) m_pNoSuit->setVisible(false);
     for (engine::Node* n : m_pShown)

@@ -10,7 +10,8 @@
 //   Locks survive a re-roll and a return to the tab while the first piece is still the locked one.
 // - Re-roll: one or two locks ask to pay their price (the prompt leads to the gold shop when the gold is
 //   short); without locks a property of quality 4 or more asks to confirm; sending needs the items
-//   (goods 1719, counted by 13065, asked again after each accepted re-roll), else the shortage tip.
+//   (goods 1719, counted by 13065, asked again after each accepted re-roll, and when the tab is chosen
+//   while no count came since the last ask and none is out), else the shortage tip.
 // Its property labels use the page's own colour form (qualities 1 to 5). Main thread only.
 #pragma once
 

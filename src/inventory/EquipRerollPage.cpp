@@ -99,12 +99,22 @@ void EquipRerollPage::onRerollRefused(engine::Object* reply) {
 void EquipRerollPage::sendHeldItems() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(EquipRerollLocks::kItem), "GoodsId");
-    // Asked beside the re-rolls; a refusal keeps the count held before.
-    request(kHeldType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterGoodsNum),
-            {.quiet = true, .alongside = true});
+    // Asked beside the re-rolls; a refusal keeps the count held before, and a count is due again.
+    m_heldDue = !request(
+        kHeldType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterGoodsNum),
+        {.quiet = true, .alongside = true, .failed = callfuncO_selector(EquipRerollPage::onHeldItemsFailed)});
+}
+
+void EquipRerollPage::onHeldItemsFailed(engine::Object*) {
+    m_heldDue = true;
+}
+
+void EquipRerollPage::askHeldItemsIfDue() {
+    if (m_heldDue) sendHeldItems();
 }
 
 void EquipRerollPage::GetMsgDexterGoodsNum(engine::Object* reply) {
+    m_heldDue = false;
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     m_heldItems = ReplyNumber::intOf(body, "GoodsNum");

@@ -9,7 +9,9 @@
 //   piece (EquipReplyReader), takes that price from the gold and calls afterReroll(true); a refusal
 //   takes nothing, shows the server's message when the page says so (m_showRefusal) and calls
 //   afterReroll(false, reply). Nothing is charged at sending.
-// - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own.
+// - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own. A count is due again
+//   when an ask ends without an accepted reply (a refusal, the time-out, a tab switch that forgot it,
+//   nothing sent); a page asks again when shown while one is due (askHeldItemsIfDue).
 // Main thread only.
 #pragma once
 
@@ -34,6 +36,7 @@ public:
     void onRerollRefused(engine::Object* reply);
     void sendHeldItems();
     void GetMsgDexterGoodsNum(engine::Object* reply);
+    void onHeldItemsFailed(engine::Object* reply);
 
     int getChosenId() const { return m_chosenId; }
     int getHeldItems() const { return m_heldItems; }
@@ -58,6 +61,8 @@ protected:
     virtual void showHeldItems() {}
     // After an accepted re-roll: asks 13065 again (a page that counts its own items counts down).
     virtual void refreshHeldItems() { sendHeldItems(); }
+    // Asks 13065 again while no count came since the last ask and none is out.
+    void askHeldItemsIfDue();
     // A new re-roll button labelled "EquipDexterBtnTile" calling handler, at place's position.
     XButton* makeButton(const char* key, engine::SEL_CallFunc handler, engine::Node* place, int minWidth,
                         int style, bool centred);
@@ -65,6 +70,7 @@ protected:
     EquipRerollLocks m_locks;
     int m_chosenId = 0;
     int m_heldItems = 0;
+    bool m_heldDue = true; // no 13065 is out and none was accepted since the last ask
     engine::LabelTTF* m_pProps[3] = {};
     XButton* m_pRerollBtn = nullptr;
     EquipSkillQualityColor::Form m_colourForm = EquipSkillQualityColor::kShared;

@@ -12,7 +12,10 @@
 #include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
@@ -25,11 +28,13 @@
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
 #include "support/ReplyTimings.h"
+#include "support/TipTap.h"
 #include "support/Touches.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -166,6 +171,101 @@ TEST_F(AssistFightTest, ActivationCostsGoldOnlyWhenAccepted) {
     EXPECT_EQ(game.messagesOfType(AssistFight::kActivateType)[1].paraNumber("CfgAssistId"), 102);
     EXPECT_EQ(player()->getGold(), 1000 - cost);
     EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), 1);
+}
+
+// Each prompt names a column: the activation the column tapped, the re-roll confirmation and the
+// purchase prompt (its price) the column shown. A column list asked before (the first load, late after its
+// time-out, the tab's second load already answered) can come while the prompt is up and select column 105
+// or open the named one; OK then acts on the named column while it is listed (for the activation, still
+// closed), else nothing goes.
+TEST_F(AssistFightTest, APromptsOkActsOnTheColumnItNamedWhileItIsListed) {
+    const std::string listed = readText(std::string(VELMO_TEST_DATA) + "/formation/15140.json");
+    const auto column = [](int id, int status, int need) {
+        return R"({"CfgAssistId":")" + std::to_string(id) + R"(","Status":")" + std::to_string(status) +
+               R"(","TerseId1":")" + (status ? "2" : "0") + R"(","NeedItemId":"1716","NeedItemNum":")" +
+               std::to_string(need) + R"(","UserHaveNum":"2"})";
+    };
+    const std::string guideDone = texts()->getServerIdAndUserId() + "isCompleted";
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(guideDone.c_str(), 1);
+    // Price 10 x column 103's two items.
+    const int named103 = static_cast<int>(global()->getGoldDiscount(20));
+    const struct {
+        const char* name;
+        std::function<void()> open; // the prompt up
+        int status102;              // column 102 in the late list
+        long long type;
+        int column; // the column the request names; -1: one goes that names none; 0: nothing goes
+        std::function<int()> gold; // the player's after
+    } rows[] = {
+        {"activation, still closed", [&] { ASSERT_TRUE(panel->selectColumn(1)); }, 0,
+         AssistFight::kActivateType, 102, [&] { return 1000 - panel->getActivationCost(); }},
+        {"activation, opened meanwhile", [&] { ASSERT_TRUE(panel->selectColumn(1)); }, 1,
+         AssistFight::kActivateType, 0, [] { return 1000; }},
+        {"re-roll of a good roll",
+         [&] {
+             ASSERT_TRUE(panel->selectColumn(2));
+             panel->Sophistic();
+             ASSERT_EQ(panel->getLastTip(), "sureXiLiao");
+         },
+         0, AssistFight::kRerollType, 103, [] { return 1000; }},
+        {"purchase",
+         [&] {
+             ASSERT_TRUE(panel->selectColumn(2));
+             panel->gotoSuperMarket();
+             ASSERT_EQ(panel->getLastTip(), "buytiexueling");
+         },
+         0, AssistFight::kBuyType, -1, [&] { return 1000 - named103; }},
+    };
+    // The tip lies on the top layer, as in the city.
+    engine::Layer* top = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(top, 100);
+    global()->setTopLayer(top);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        panel->removeFromParent();
+        panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+        popup->addChild(panel.get());
+        player()->setGold(1000);
+        const std::size_t loads = game.countOf(AssistFight::kListType);
+        const std::size_t sent = game.countOf(row.type);
+        WirePeer::Message first;
+        ASSERT_TRUE(leaveUnanswered(
+            AssistFight::kListType, [&] { panel->refresh(); }, first));
+        ASSERT_FALSE(panel->isRequestPending());
+        game.accept(AssistFight::kListType, listed);
+        panel->refresh();
+        ASSERT_TRUE(settled(AssistFight::kListType, loads + 2));
+        ASSERT_TRUE(pumpUntil([&] { return panel->getColumns()->count() == 5u; }));
+        row.open();
+        auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+        ASSERT_NE(tip, nullptr);
+        // The first load's answer, late: column 105 open with a bonus and no general is selected.
+        game.accept(AssistFight::kActivateType,
+                    R"({"Assist_Column":{"CfgAssistId":"102","Status":"1","TerseId1":"2"}})");
+        ASSERT_TRUE(game.sendJson(WirePeer::replyJson(
+            first, 1,
+            R"({"Assist_Columns":[)" + column(101, 0, 0) + "," + column(102, row.status102, 1) + "," +
+                column(103, 1, 2) + "," + column(104, 0, 3) + "," + column(105, 1, 4) + "]}")));
+        ASSERT_TRUE(pumpUntil([&] { return panel->getSelectedId() == 105; })) << "the late list chose 105";
+        testsupport::tapSure(tip);
+        settle();
+        if (row.column) {
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == sent + 1; }));
+            if (row.column > 0) {
+                EXPECT_EQ(game.messagesOfType(row.type).back().paraNumber("CfgAssistId"), row.column);
+            }
+            ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+            settle();
+        } else {
+            EXPECT_EQ(game.countOf(row.type), sent) << "nothing goes";
+        }
+        EXPECT_EQ(player()->getGold(), row.gold());
+        Tip::closTip();
+        settle();
+    }
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(guideDone.c_str(), 0);
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }
 
 // The price asked travels with the activation and the purchase: another column chosen while they are out

@@ -36,9 +36,11 @@
 #include "net/base/CJsonReader.h"
 #include "support/HeldRows.h"
 #include "support/PanelNetTest.h"
+#include "support/TipTap.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -593,54 +595,96 @@ TEST_F(GemPagesTest, OneKeySynthesisActsOnTheGradeSentWhateverGradeIsChosenSince
     }
 }
 
-// The synthesis page in its gem window keeps a late reply across a tab switch: each request is answered
-// after its time-out, with the window on the my-gems tab by then. The reply writes its gems once, opens
-// nothing over the other tab, and shown again the page draws what the reply left.
+// The synthesis and refining pages in their gem window keep a late reply across a tab switch: each
+// request is answered after its time-out, with the window on the my-gems tab by then. The reply writes its
+// gems (and the refining's Scoin) once, opens nothing over the other tab, and shown again the page draws
+// what the reply left.
 TEST_F(GemPagesTest, ALateSynthesisReplyAfterATabSwitchWritesItsGemsOnceAndOpensNothing) {
     const struct {
         const char* name;
+        int tab; // the page's: 1 synthesis, 2 refining
         long long type;
-        std::function<void(Synthesis*)> act;
+        std::function<void(TreasureSlotPage*)> act;
         std::function<bool()> written; // the slots as the reply leaves them
         std::size_t successToasts;     // of the one-key merge
         int shownKey;                  // what the page shows again: nothing, the first slot, the preview
     } rows[] = {
-        {"one-key synthesis of grade 4", TreasureReplies::kMergeType,
-         [](Synthesis* page) { page->onkeysynthesisSendData(); },
+        {"one-key synthesis of grade 4", 1, TreasureReplies::kMergeType,
+         [](TreasureSlotPage* page) { static_cast<Synthesis*>(page)->onkeysynthesisSendData(); },
          [this] {
              return registry()->getTreasureModel(1) == nullptr && registry()->getTreasureModel(2) == nullptr;
          },
          1, 0},
-        {"synthesis of two gems", TreasureReplies::kMergeType, [](Synthesis* page) { page->synthesis(); },
+        {"synthesis of two gems", 1, TreasureReplies::kMergeType,
+         [](TreasureSlotPage* page) { static_cast<Synthesis*>(page)->synthesis(); },
          [this] {
              NewTreasureModel* merged = registry()->getTreasureModel(1);
              return merged && merged->getGemGrade() == 4 && registry()->getTreasureModel(2) == nullptr;
          },
          0, Synthesis::kFirstKey},
-        {"the gem bag for the first material", TreasureReplies::kBagType,
-         [](Synthesis* page) { page->selectLib1(); },
+        {"the gem bag for the first material", 1, TreasureReplies::kBagType,
+         [](TreasureSlotPage* page) { static_cast<Synthesis*>(page)->selectLib1(); },
          [this] {
              return registry()->getTreasureModel(1) != nullptr && registry()->getTreasureModel(2) != nullptr;
          },
          0, Synthesis::kPreviewKey},
+        // Main gem 5 (grade 5: 500 Scoin) refined with gem 2; 1000 Scoin before.
+        {"refining", 2, TreasureReplies::kMergeType,
+         [](TreasureSlotPage* page) { static_cast<Refined*>(page)->refined(); },
+         [this] {
+             NewTreasureModel* main = registry()->getTreasureModel(Refined::kMainKey);
+             return main && main->getGemId() == 5 && main->getRefineGrade() == 1 &&
+                    registry()->getTreasureModel(Refined::kMaterialKey) == nullptr &&
+                    player()->getScoin() == 500;
+         },
+         0, Refined::kMainKey},
+        {"the gem bag for the main gem", 2, TreasureReplies::kBagType,
+         [](TreasureSlotPage* page) { static_cast<Refined*>(page)->selectLib1(); },
+         [this] {
+             return registry()->getTreasureModel(Refined::kMainKey) != nullptr &&
+                    registry()->getTreasureModel(Refined::kMaterialKey) != nullptr &&
+                    player()->getScoin() == 1000;
+         },
+         0, Refined::kPreviewKey},
+        // With no material chosen, the server's one candidate (gem 2) becomes the material.
+        {"auto select", 2, TreasureReplies::kAutoSelectType,
+         [](TreasureSlotPage* page) {
+             tasks()->updateTreasureDic(nullptr, Refined::kMaterialKey);
+             static_cast<Refined*>(page)->AutoSelect();
+         },
+         [this] {
+             NewTreasureModel* material = registry()->getTreasureModel(Refined::kMaterialKey);
+             return material && material->getGemId() == 2 && player()->getScoin() == 1000;
+         },
+         0, Refined::kPreviewKey},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        // Gems 2 and 3 are the one pair of grade 3, in the two slots.
-        game.gems().setGems(
-            {{.id = 2, .type = 3, .grade = 3, .sort = 1}, {.id = 3, .type = 3, .grade = 3, .sort = 1}});
-        auto a = gemOf(2);
-        auto b = gemOf(3);
         registry()->updateTreasureDic(nullptr, 0);
-        registry()->updateTreasureDic(a.get(), 1);
-        registry()->updateTreasureDic(b.get(), 2);
-        ASSERT_TRUE(panels()->open(ViewIds::kTreasure, {.first = 1}));
+        for (int key : {1, 2, Refined::kMainKey, Refined::kMaterialKey, Refined::kPreviewKey})
+            registry()->updateTreasureDic(nullptr, key);
+        player()->setScoin(1000);
+        if (row.tab == 1) {
+            // Gems 2 and 3 are the one pair of grade 3, in the two slots.
+            game.gems().setGems(
+                {{.id = 2, .type = 3, .grade = 3, .sort = 1}, {.id = 3, .type = 3, .grade = 3, .sort = 1}});
+        } else {
+            game.gems().setGems({{.id = 5, .type = 6, .grade = 5, .props = {108}},
+                                 {.id = 2, .type = 3, .grade = 3, .props = {103}}});
+        }
+        auto a = gemOf(row.tab == 1 ? 2 : 5);
+        auto b = gemOf(row.tab == 1 ? 3 : 2);
+        registry()->updateTreasureDic(a.get(), row.tab == 1 ? 1 : Refined::kMainKey);
+        registry()->updateTreasureDic(b.get(), row.tab == 1 ? 2 : Refined::kMaterialKey);
+        ASSERT_TRUE(panels()->open(ViewIds::kTreasure, {.first = row.tab}));
         auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kTreasure));
         ASSERT_NE(tab, nullptr);
-        auto* page = dynamic_cast<Synthesis*>(tab->getViewByIndex(1));
+        auto* synthesis = dynamic_cast<Synthesis*>(tab->getViewByIndex(1));
+        ASSERT_NE(synthesis, nullptr);
+        auto* page = dynamic_cast<TreasureSlotPage*>(tab->getViewByIndex(row.tab));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(tab->getCurrentIndex(), 1);
-        chooseGrade(page, 4);
+        ASSERT_EQ(tab->getCurrentIndex(), row.tab);
+        if (row.tab == 1) chooseGrade(synthesis, 4);
         answerAfterMoves(
             row.type, [&] { row.act(page); }, [] {}, true,
             [&] { tab->clickLabelHadler(tab->getTabBtnByIndex(0)); });
@@ -648,14 +692,14 @@ TEST_F(GemPagesTest, ALateSynthesisReplyAfterATabSwitchWritesItsGemsOnceAndOpens
         EXPECT_TRUE(row.written());
         std::size_t successes = 0;
         for (CustomTip* toast : runningToasts())
-            if (toast->getText() == page->text("OneKeysynthsisSuccess", {"4", "1"})) ++successes;
+            if (toast->getText() == synthesis->text("OneKeysynthsisSuccess", {"4", "1"})) ++successes;
         EXPECT_EQ(successes, row.successToasts);
         // Nothing opened over the other tab: no detail dialog, no gem bag; the window stays.
         EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kTreasureLib), nullptr);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kTreasure), tab);
         // Shown again, the page draws the slots as the reply left them.
-        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+        tab->clickLabelHadler(tab->getTabBtnByIndex(row.tab));
         EXPECT_EQ(page->getDisplayKey(), row.shownKey);
         EXPECT_FALSE(page->isRequestPending());
         panels()->removeAllView();
@@ -819,6 +863,75 @@ TEST_F(GemPagesTest, ARefiningIsChargedItsOwnCostLateOrNot) {
         EXPECT_FALSE(page->isRequestPending());
         page->removeFromParentAndCleanup(true);
     }
+}
+
+// The rare-material prompt is shown for the two gems in the slots. An auto select asked before it (late
+// after its time-out) can come while it is up and put its candidate in the material slot; OK then refines
+// the gems the prompt was shown for while they are still there, else nothing goes.
+TEST_F(GemPagesTest, TheRareMaterialPromptsOkRefinesTheGemsItWasShownFor) {
+    const struct {
+        const char* name;
+        int candidate; // of the late auto select
+        bool refines;
+    } cases[] = {{"the shown material comes again", 9, true}, {"another material comes", 2, false}};
+    // The tip lies on the top layer, as in the city.
+    engine::Layer* top = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(top, 100);
+    global()->setTopLayer(top);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Main gem 5 (grade 5: 500 Scoin), material 9 of seven stars, gem 2 a plain material.
+        game.gems().setGems({{.id = 5, .type = 6, .grade = 5, .props = {108}},
+                             {.id = 9, .type = 3, .grade = 3, .stars = 7, .props = {103}},
+                             {.id = 2, .type = 3, .grade = 3, .props = {103}}});
+        auto main = gemOf(5);
+        auto rare = gemOf(9);
+        registry()->updateTreasureDic(nullptr, 0);
+        registry()->updateTreasureDic(main.get(), Refined::kMainKey);
+        registry()->updateTreasureDic(nullptr, Refined::kMaterialKey);
+        player()->setScoin(1000);
+        Refined* page = add(Refined::create(0));
+        page->refresh();
+        const std::size_t refinings = game.countOf(TreasureReplies::kMergeType);
+        WirePeer::Message first;
+        ASSERT_TRUE(leaveUnanswered(
+            TreasureReplies::kAutoSelectType, [&] { page->AutoSelect(); }, first));
+        ASSERT_FALSE(page->isRequestPending());
+        // The material chosen from the bag meanwhile.
+        registry()->updateTreasureDic(rare.get(), Refined::kMaterialKey);
+        page->refresh();
+        page->refined();
+        auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(game.sendJson(
+            WirePeer::replyJson(first, 1,
+                                R"({"GemList":{")" + std::to_string(c.candidate) + R"(":)" +
+                                    GemPeerState::gemJson(*game.gems().gem(c.candidate)) + "}}")));
+        ASSERT_TRUE(pumpUntil([&] {
+            NewTreasureModel* material = registry()->getTreasureModel(Refined::kMaterialKey);
+            return page->getCandidates()->count() == 1 && material && material->getGemId() == c.candidate;
+        })) << "the late candidate is the material";
+        testsupport::tapSure(tip);
+        settle();
+        if (c.refines) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return game.countOf(TreasureReplies::kMergeType) == refinings + 1; }));
+            const WirePeer::Message sent = game.messagesOfType(TreasureReplies::kMergeType).back();
+            EXPECT_EQ(sent.paraNumber("GemId1"), 5);
+            EXPECT_EQ(sent.paraNumber("GemId2"), 9);
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(player()->getScoin(), 500);
+        } else {
+            EXPECT_EQ(game.countOf(TreasureReplies::kMergeType), refinings) << "nothing goes";
+            EXPECT_EQ(player()->getScoin(), 1000);
+        }
+        Tip::closTip();
+        page->removeFromParentAndCleanup(true);
+        settle();
+    }
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }
 
 TEST_F(GemPagesTest, AutoSelectCyclesThroughTheCandidates) {

@@ -28,6 +28,22 @@
 
 namespace {
 
+// The forge window's pages in the window itself.
+class ForgeTabsTest : public EquipNetTest {
+protected:
+    // The forge window opened and, once one more request of type than asked before has left (the
+    // page's own at construction), the tab of index chosen; its page, or null where none came.
+    template <class Page> Page* openOnTab(int index, long long type, std::size_t asked, xTab*& tab) {
+        tab = panels()->open(ViewIds::kForgeWindow)
+                  ? dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kForgeWindow))
+                  : nullptr;
+        auto* page = tab ? dynamic_cast<Page*>(tab->getViewByIndex(index)) : nullptr;
+        if (!page || !pumpUntil([&] { return game.countOf(type) == asked + 1; })) return nullptr;
+        tab->clickLabelHadler(tab->getTabBtnByIndex(index));
+        return tab->getCurrentIndex() == index ? page : nullptr;
+    }
+};
+
 class ForgeWindowTest : public EquipNetTest {
 protected:
     // The forging page with its held counts in.
@@ -221,7 +237,7 @@ TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {
     EXPECT_EQ(page->getHeld(2), 0);
 }
 
-class DecompositionTest : public EquipNetTest {};
+class DecompositionTest : public ForgeTabsTest {};
 
 TEST_F(DecompositionTest, CandidatesAreUnwornResolvablePiecesThenTheBagsTreasures) {
     Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
@@ -424,14 +440,9 @@ TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresASwitchDroppedAndTheirR
         own(pieces, {}, {{0, 0, 10, 61, 1, 5}});
         const std::size_t asked = game.countOf(EquipDecoption::kBagType);
         game.holdReplies(true);
-        ASSERT_TRUE(panels()->open(ViewIds::kForgeWindow));
-        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kForgeWindow));
-        ASSERT_NE(tab, nullptr);
-        auto* page = dynamic_cast<EquipDecoption*>(tab->getViewByIndex(1));
+        xTab* tab = nullptr;
+        auto* page = openOnTab<EquipDecoption>(1, EquipDecoption::kBagType, asked, tab);
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipDecoption::kBagType) == asked + 1; }));
-        tab->clickLabelHadler(tab->getTabBtnByIndex(1));
-        ASSERT_EQ(tab->getCurrentIndex(), 1);
         if (c.choose) page->selectCandidate(0);
         if (c.leave) tab->clickLabelHadler(tab->getTabBtnByIndex(0));
         game.holdReplies(false);
@@ -472,7 +483,7 @@ TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresASwitchDroppedAndTheirR
     }
 }
 
-class ForgeRerollTest : public EquipNetTest {
+class ForgeRerollTest : public ForgeTabsTest {
 protected:
     EquipForgeDexterous* openReroll() {
         EquipForgeDexterous* page = EquipForgeDexterous::create();
@@ -601,6 +612,57 @@ TEST_F(ForgeRerollTest, ThePageGoingAfterARerollAsksTheCityForTheFightingPower) 
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kFightPowerType) == before + 1; }));
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     hub->removeFromParent();
+}
+
+// The re-roll tab's count of the items held (13065) is asked when the forge window opens and after an
+// accepted re-roll. A tab switch before its reply forgets that request; chosen again, the page asks anew
+// and shows the count. A count that came is not asked again.
+TEST_F(ForgeRerollTest, TheTabAsksAgainForTheItemCountASwitchDroppedAndShowsIt) {
+    const struct {
+        const char* name;
+        bool afterReroll;
+        const char* shown; // the count shown at the end
+    } cases[] = {{"the opening's count", false, "3"}, {"the count after a re-roll", true, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 3}});
+        const std::size_t asked = game.countOf(EquipForgeDexterous::kHeldType);
+        if (!c.afterReroll) game.holdReplies(true);
+        xTab* tab = nullptr;
+        auto* page = openOnTab<EquipForgeDexterous>(2, EquipForgeDexterous::kHeldType, asked, tab);
+        ASSERT_NE(page, nullptr);
+        std::size_t counts = 2; // the asks in all
+        if (c.afterReroll) {
+            ASSERT_TRUE(pumpUntil([&] { return page->getHeldItems() == 3; }));
+            // The re-roll's own count goes unanswered until the tab is left.
+            game.setSilent(EquipForgeDexterous::kHeldType);
+            page->sendmsg();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForgeDexterous::kHeldType) == asked + 2; }));
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            counts = 3;
+        }
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        ASSERT_EQ(tab->getCurrentIndex(), 0);
+        game.clearScript(EquipForgeDexterous::kHeldType);
+        tab->clickLabelHadler(tab->getTabBtnByIndex(2));
+        game.holdReplies(false);
+        game.releaseHeld();
+        EXPECT_TRUE(pumpUntil([&] {
+            return game.countOf(EquipForgeDexterous::kHeldType) == asked + counts &&
+                   std::string(page->getHeldLabel()->getString()) == c.shown;
+        }));
+        settle();
+        EXPECT_EQ(game.countOf(EquipForgeDexterous::kHeldType), asked + counts);
+        EXPECT_EQ(std::string(page->getHeldLabel()->getString()), c.shown);
+        EXPECT_EQ(page->getHeldItems(), std::stoi(c.shown));
+        // Shown again with the count held: nothing more is asked.
+        tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        tab->clickLabelHadler(tab->getTabBtnByIndex(2));
+        settle();
+        EXPECT_EQ(game.countOf(EquipForgeDexterous::kHeldType), asked + counts);
+        panels()->removeAllView();
+        settle();
+    }
 }
 
 TEST_F(ForgeRerollTest, TooFewItemsSendNothing) {

@@ -166,6 +166,18 @@ void NetTest::settle(int frames) {
     }
 }
 
+bool NetTest::leaveUnanswered(long long type, const std::function<void()>& send, WirePeer::Message& message) {
+    const std::size_t before = game.countOf(type);
+    game.setSilent(type);
+    send();
+    const bool left = pumpUntil([&] { return game.countOf(type) == before + 1; });
+    game.clearScript(type);
+    if (!left) return false;
+    message = game.messagesOfType(type).back();
+    stepSeconds(BaseView::requestTimeout() + 1);
+    return true;
+}
+
 bool NetTest::askTwice(WirePeer& peer, long long type, const std::function<void()>& first,
                        const std::function<void()>& second, bool afterTimeOut) {
     const std::size_t before = peer.countOf(type);

@@ -72,6 +72,11 @@ protected:
                                            {"after the time-out", true, true},
                                            {"after the time-out, the second refused", true, false}};
 
+    // The request of type that send makes, left unanswered by the game peer until its time-out has passed
+    // (the peer's script for type cleared then): its message, to answer late by hand. False (message
+    // untouched) when none left.
+    bool leaveUnanswered(long long type, const std::function<void()>& send, WirePeer::Message& message);
+
     // The game peer closes its end; true once the game connection has seen it gone (nothing can leave).
     bool dropGameConnection();
     // Connects the game connection and answers its login; returns the login reply.
