@@ -546,6 +546,10 @@ TEST_F(RecruitgViewTest, TheShortagePromptsOkRecruitsTheOfferItWasShownForWhileI
         game.accept(RecruitgView::kFreeRefreshType, c.refresh);
         hall->setCompleteTime(now() + 2);
         passRefresh(view);
+        // The refresh has left. A reply without new offers sets no refresh time of its own, so the hall's
+        // time goes ahead now: else the next one-second tick, due any moment on a loaded machine, would
+        // refresh again.
+        hall->setCompleteTime(now() + 3600);
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kFreeRefreshType) == refreshes + 1; }));
         ASSERT_TRUE(pumpUntil([&] { return view->getCell(0) != nullptr && !view->isRequestPending(); }));
         settle();
