@@ -438,7 +438,7 @@ void EquipDecoption::TableListCellWithSelected(engine::TableViewCell* cell, int 
 void EquipDecoption::onPanelFresh(engine::Object*) {
     m_selectAll = true;
     clickSelectHandler();
-    // A tab switch before the treasures' reply forgot that request: shown again, the page asks anew.
+    // A treasures' ask that ended without them (a refusal, its time-out): shown again, the page asks anew.
     if (!m_pTreasures && !m_treasuresAsked) sendMsgTreasure();
 }
 
@@ -594,7 +594,8 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
     refreshLeft();
     refreshTop();
     refreshBottom();
-    showRewardWindow();
+    // The reward window only over the page itself, not over another tab.
+    if (isRunning()) showRewardWindow();
 }
 
 void EquipDecoption::showRewardWindow() {

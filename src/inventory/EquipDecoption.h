@@ -6,7 +6,8 @@
 // - Candidates: every record whose table row allows it ("CanResolve") and whose wearer is no general of
 //   the roster, then every treasure of the page's 13061 reply (kind 10), in their orders.
 // - The treasures (13061) are asked for once at construction, and again each time the tab is chosen
-//   while none came and none are out (a switch forgets a request out). Their reply rebuilds the
+//   while none came and none are out (a refusal or the time-out ended the ask). A tab switch keeps
+//   every reply of the page. Their reply rebuilds the
 //   candidates when it comes while the page is shown and nothing is selected (select-all unticked);
 //   otherwise they join at the next rebuild.
 // - Select-all takes every candidate of quality 4 without reloading the candidate list (its marks
@@ -17,8 +18,8 @@
 //   holder's child tag 0 (ForgeCells).
 // - The help button opens "EquipDecomTip.ccbi" (tag 1000 on Global's top layer) until the next touch;
 //   a new help tip replaces the one before. Each accepted decomposition's reward window goes over
-//   those still open; a close button takes the oldest away. The decompose button stays on while 16009
-//   is out (the spinner covers the page).
+//   those still open (none for a reply that comes while another tab is shown); a close button takes the
+//   oldest away. The decompose button stays on while 16009 is out (the spinner covers the page).
 // - An accepted 16009 shows its materials ("GS") and removes what was decomposed: the equipment ids its
 //   "DelEquips" names (the sent ones when it names none) from the records and the bag, the sent
 //   treasures from the bag and the page's treasure copy; what is gone leaves the selection. What was
@@ -74,6 +75,8 @@ public:
     void helpContent();
 
     void onPanelFresh(engine::Object* sender = nullptr);
+    // A tab switch keeps the page's replies; the window's going (the page destroyed) drops them.
+    void close() override {}
     void clickSelectHandler();
     void SaveEquipType();
     void sendMsgTreasure();

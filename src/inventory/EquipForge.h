@@ -9,10 +9,11 @@
 //   count the unworn resolvable pieces of that type), materials 2 and 3 goods (held counts from the
 //   last accepted 16001). The forge button is on exactly when every held count reaches its need
 //   ("GoodsNum1" included) and a cost row exists.
-// - 16001 goes through the panel beside its other requests, so a reply after the page is closed is
-//   dropped. 16010 is the page's one request; an accepted reply goes through EquipReplyReader and, late
-//   or not, stores the piece under the type chosen when it was sent; one without the used or forged
-//   pieces asks for the equipment in the bag again (13061) instead of losing the piece.
+// - 16001 goes through the panel beside its other requests, so a reply after the window is closed is
+//   dropped; a tab switch keeps every reply of the page, so a forge answered after its time-out and a
+//   switch still stores its piece. 16010 is the page's one request; an accepted reply goes through
+//   EquipReplyReader and, late or not, stores the piece under the type chosen when it was sent; one without
+//   the used or forged pieces asks for the equipment in the bag again (13061) instead of losing the piece.
 //   The forge button is off from sending until the reply.
 // - Touches: a tap on a row's slot chooses its piece; a touch that begins on a material's icon opens
 //   that material's item tip (GoodsTipInfo); the look-up button opens the chosen type's forge preview
@@ -74,6 +75,8 @@ public:
     void GetMsgSuit(engine::Object* reply);
     void onForgeRefused(engine::Object* reply);
     void onBagAgain(engine::Object* reply);
+    // A tab switch keeps the page's replies; the window's going (the page destroyed) drops them.
+    void close() override {}
 
     // The part shown in a row (3, 2, 1, 4, 5, 6).
     static int partOfRow(int row);

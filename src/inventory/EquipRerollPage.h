@@ -10,8 +10,10 @@
 //   takes nothing, shows the server's message when the page says so (m_showRefusal) and calls
 //   afterReroll(false, reply). Nothing is charged at sending.
 // - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own. A count is due again
-//   when an ask ends without an accepted reply (a refusal, the time-out, a tab switch that forgot it,
-//   nothing sent); a page asks again when shown while one is due (askHeldItemsIfDue).
+//   when an ask ends without an accepted reply (a refusal, the time-out, nothing sent); a page asks
+//   again when shown while one is due (askHeldItemsIfDue).
+// - Both pages are tabs of their windows: a switch keeps their requests, so a re-roll answered after
+//   its time-out and a switch still re-rolls its piece and takes its price. Their replies open nothing.
 // Main thread only.
 #pragma once
 
@@ -37,6 +39,8 @@ public:
     void sendHeldItems();
     void GetMsgDexterGoodsNum(engine::Object* reply);
     void onHeldItemsFailed(engine::Object* reply);
+    // A tab switch keeps the page's replies; the window's going (the page destroyed) drops them.
+    void close() override {}
 
     int getChosenId() const { return m_chosenId; }
     int getHeldItems() const { return m_heldItems; }

@@ -17,6 +17,8 @@
 // - Re-roll: too few items toast "EquipDexteroTile"; an unlocked property of quality 4 or more asks to
 //   confirm; too little gold opens the gold prompt; then 16011. A refusal toasts the server's message.
 // - The lock picker opens only for a shown item that has a record.
+// - A tab switch keeps the page's replies (EquipRerollPage): a re-roll answered after its time-out and
+//   a switch still re-rolls its item, takes its price and counts its item down.
 // Main thread only.
 #pragma once
 

@@ -2,14 +2,19 @@
 // the re-roll (13065, 16011), accepted and refused, with the records, the bag and the gold after.
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "core/model/BuildListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "inventory/EquipDecoption.h"
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
 #include "inventory/InventoryViewIds.h"
+#include "resources/LanguageManager.h"
+#include "smithy/DexterousEquip.h"
+#include "smithy/SmithyViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -22,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +49,177 @@ protected:
         return tab->getCurrentIndex() == index ? page : nullptr;
     }
 };
+
+// What a layer holds beyond the toasts.
+unsigned nonToastChildren(engine::Node* layer) {
+    unsigned n = 0;
+    for (engine::Object* child : *layer->getChildren())
+        if (!dynamic_cast<CustomTip*>(child)) ++n;
+    return n;
+}
+
+std::vector<int> propertiesOf(int equipId) {
+    EquipModel* m = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
+    return m ? std::vector<int>{m->getPropertyId(1), m->getPropertyId(2), m->getPropertyId(3)}
+             : std::vector<int>{};
+}
+
+// Each charged request of a tab page, answered after its time-out and a switch to another tab: the
+// page keeps its reply, which writes the server's change once and opens nothing over the other tab;
+// the page shown again shows the result. The re-roll pages lock their first property (18 gold); the
+// server moves each unlocked property on by one (p % 12 + 1).
+TEST_F(ForgeTabsTest, ALateReplyAfterATabSwitchWritesItsChangeOnceAndOpensNothing) {
+    struct Row {
+        const char* name;
+        long long window;
+        int tab;   // the page's
+        int other; // the tab switched to
+        long long type;
+        std::function<void()> setUp;
+        std::function<bool(BaseView*)> ready; // the page can send
+        std::function<void(BaseView*)> send;
+        std::function<bool()> written;
+        std::function<bool(BaseView*)> shown; // the page shown again
+    };
+    const Row rows[] = {
+        {"forge", ViewIds::kForgeWindow, 0, 2, EquipForge::kForgeType,
+         [this] {
+             own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+         },
+         [](BaseView* page) { return static_cast<EquipForge*>(page)->canForge(); },
+         [](BaseView* page) { static_cast<EquipForge*>(page)->EquipForgeResult(); },
+         [&] {
+             int forged = 0;
+             for (const engine::DictElement* e : *equips()->getAllEquipInfo())
+                 if (static_cast<EquipModel*>(e->getObject())->getEquipType() == 1009) ++forged;
+             return forged == 1 && equips()->hasEquip(90001) && !equips()->hasEquip(31) &&
+                    !equips()->hasEquip(32) && inBag(90001, 1) && !inBag(31, 1);
+         },
+         [](BaseView* page) {
+             auto* forge = static_cast<EquipForge*>(page);
+             return forge->getHeld(1) == 0 && !forge->canForge();
+         }},
+        {"decomposition", ViewIds::kForgeWindow, 1, 0, EquipDecoption::kDecomposeType,
+         [this] {
+             own({piece(31, 1010), piece(34, 1010)});
+         },
+         [](BaseView* page) {
+             auto* decomposition = static_cast<EquipDecoption*>(page);
+             if (!decomposition->hasTreasures() || decomposition->getCandidates().size() != 2) return false;
+             decomposition->selectCandidate(0);
+             return decomposition->getSelection().size() == 1u && decomposition->getSelection()[0].id == 31;
+         },
+         [](BaseView* page) { static_cast<EquipDecoption*>(page)->DecoptSelect(); },
+         [this] {
+             return !equips()->hasEquip(31) && !inBag(31, 1) && equips()->hasEquip(34) && inBag(34, 1) &&
+                    !game.equip().piece(31).has_value();
+         },
+         [](BaseView* page) {
+             auto* decomposition = static_cast<EquipDecoption*>(page);
+             return decomposition->getCandidates().size() == 1u &&
+                    decomposition->getCandidates()[0].id == 34 && decomposition->getSelection().empty() &&
+                    decomposition->getChildByTag(EquipDecoption::kRewardTag) == nullptr;
+         }},
+        {"forge window re-roll", ViewIds::kForgeWindow, 2, 0, EquipForgeDexterous::kRerollType,
+         [this] {
+             own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+             game.equip().setRerollCosts(18, 54, 1);
+         },
+         [](BaseView* page) {
+             auto* reroll = static_cast<EquipForgeDexterous*>(page);
+             return reroll->getHeldItems() == 2 && reroll->getChosenId() == 41 &&
+                    (reroll->getLocks().isLocked(1) || reroll->clickSelectHandler(1));
+         },
+         [](BaseView* page) { static_cast<EquipForgeDexterous*>(page)->sendmsg(); },
+         [this] {
+             return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
+                    game.equip().gold() == 1000 - 18;
+         },
+         [](BaseView* page) {
+             auto* reroll = static_cast<EquipForgeDexterous*>(page);
+             const std::string second = reroll->getPropertyLabel(2)->getString();
+             const std::string third = reroll->getPropertyLabel(3)->getString();
+             return second.find(texts()->getSkillDesc(6)) != std::string::npos &&
+                    third.find(texts()->getSkillDesc(8)) != std::string::npos &&
+                    reroll->getLocks().isLocked(1) && reroll->getHeldItems() == 1;
+         }},
+        {"strengthening window re-roll", ViewIds::kStrengthen, 1, 0, DexterousEquip::kRerollType,
+         [this] {
+             Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+                 dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
+                     R"([{"GeneralId":"11","GeneralType":"101","WeaponId":"41"}])")));
+             own({piece(41, 1009, 11, {3, 5, 7})}, {{1719, 3}});
+             engine::Dictionary* counts = engine::Dictionary::create();
+             counts->setObject(engine::Integer::create(3), "1719");
+             Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+             game.equip().setRerollCosts(18, 54, 1);
+             global()->setSelectGenInfo(0);
+         },
+         [](BaseView* page) {
+             auto* reroll = static_cast<DexterousEquip*>(page);
+             if (reroll->getChosenId() != 41) return false;
+             reroll->showLockSkillState(
+                 CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
+             return reroll->getLocks().price() == 18;
+         },
+         [](BaseView* page) { static_cast<DexterousEquip*>(page)->sendMsgDexterous(); },
+         [this] {
+             return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
+                    game.equip().gold() == 1000 - 18;
+         },
+         [](BaseView* page) {
+             auto* reroll = static_cast<DexterousEquip*>(page);
+             const std::string second = reroll->getPropertyLabel(2)->getString();
+             return reroll->getChosenId() == 41 &&
+                    second.find(texts()->getSkillDesc(6)) != std::string::npos &&
+                    reroll->getHeldItems() == 2 && reroll->getLocks().getLockCount() == 0;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Singleton<EquipListModel>::releaseInstance();
+        player()->setGold(1000);
+        game.equip().setPurse(1000, 5000);
+        row.setUp();
+        ASSERT_TRUE(panels()->open(row.window));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(row.window));
+        ASSERT_NE(tab, nullptr);
+        auto* page = dynamic_cast<BaseView*>(tab->getViewByIndex(row.tab));
+        ASSERT_NE(page, nullptr);
+        settle();
+        if (tab->getCurrentIndex() != row.tab) tab->clickLabelHadler(tab->getTabBtnByIndex(row.tab));
+        ASSERT_EQ(tab->getCurrentIndex(), row.tab);
+        ASSERT_TRUE(pumpUntil([&] { return row.ready(page); }));
+        settle();
+        const std::size_t sent = game.countOf(row.type);
+        game.holdReplies(true);
+        row.send(page);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(row.type) == sent + 1; }));
+        stepSeconds(BaseView::requestTimeout() + 1);
+        ASSERT_FALSE(page->isRequestPending());
+        tab->clickLabelHadler(tab->getTabBtnByIndex(row.other));
+        ASSERT_EQ(tab->getCurrentIndex(), row.other);
+        settle();
+        const unsigned onTop = nonToastChildren(top);
+        const unsigned onPopup = nonToastChildren(popup);
+        game.holdReplies(false);
+        EXPECT_GE(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_TRUE(row.written()) << "the late acceptance is written";
+        EXPECT_EQ(game.countOf(row.type), sent + 1);
+        // Nothing opened over the other tab; the window stays on it.
+        EXPECT_EQ(nonToastChildren(top), onTop);
+        EXPECT_EQ(nonToastChildren(popup), onPopup);
+        EXPECT_EQ(panels()->getPanelById(row.window), tab);
+        EXPECT_EQ(tab->getCurrentIndex(), row.other);
+        tab->clickLabelHadler(tab->getTabBtnByIndex(row.tab));
+        settle();
+        EXPECT_TRUE(row.shown(page));
+        EXPECT_TRUE(row.written()) << "written once";
+        panels()->removeAllView();
+        settle();
+    }
+}
 
 class ForgeWindowTest : public EquipNetTest {
 protected:
@@ -222,14 +399,15 @@ TEST_F(ForgeWindowTest, AForgedPieceIsOfTheTypeChosenWhenItsRequestWasSent) {
     }
 }
 
-TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {
+TEST_F(ForgeWindowTest, TheHeldCountsOfAGonePageAreDropped) {
     own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
     EquipForge* page = EquipForge::create();
     popup->addChild(page);
     game.holdReplies(true);
     page->onPanelFresh();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kGoodsNumType) == 1; }));
-    page->close();
+    // The window's going destroys its pages, which forgets their requests (a tab switch keeps them).
+    page->forgetRequests();
     game.holdReplies(false);
     game.releaseHeld();
     for (int i = 0; i < 20; ++i)
@@ -425,13 +603,14 @@ TEST_F(DecompositionTest, SelectAllTakesTheQualityFourCandidatesAndAgainEmpties)
 // treasures' reply forgets that request; chosen again, the page asks anew. A reply that comes while the
 // page is shown and nothing is chosen puts the treasure among the candidates at once; with a piece
 // chosen the list stays as the player sees it.
-TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresASwitchDroppedAndTheirReplyShowsThem) {
+TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresAnAskEndedWithoutAndTheirReplyShowsThem) {
     const struct {
         const char* name;
-        bool leave, choose;
-    } cases[] = {{"left before the reply, chosen again", true, false},
-                 {"answered while shown", false, false},
-                 {"answered while shown, a piece chosen", false, true}};
+        bool leave, timedOut, choose;
+    } cases[] = {{"left before the reply, answered while hidden", true, false, false},
+                 {"timed out, left and chosen again", true, true, false},
+                 {"answered while shown", false, false, false},
+                 {"answered while shown, a piece chosen", false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // 1010 is resolvable; treasure 61 is gem type 5.
@@ -444,14 +623,23 @@ TEST_F(DecompositionTest, ThePageAsksAgainForTheTreasuresASwitchDroppedAndTheirR
         auto* page = openOnTab<EquipDecoption>(1, EquipDecoption::kBagType, asked, tab);
         ASSERT_NE(page, nullptr);
         if (c.choose) page->selectCandidate(0);
+        if (c.timedOut) stepSeconds(BaseView::requestTimeout() + 1);
         if (c.leave) tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+        if (c.timedOut) {
+            // The ask ended without the treasures: chosen again, the page asks anew.
+            tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipDecoption::kBagType) == asked + 2; }));
+        }
         game.holdReplies(false);
         game.releaseHeld();
         settle();
-        if (c.leave) {
-            EXPECT_FALSE(page->hasTreasures()) << "the forgotten reply reached nobody";
+        if (c.leave && !c.timedOut) {
+            EXPECT_TRUE(page->hasTreasures()) << "the kept reply reached the hidden page";
             tab->clickLabelHadler(tab->getTabBtnByIndex(1));
             settle();
+            EXPECT_TRUE(page->hasTreasures());
+            EXPECT_EQ(game.countOf(EquipDecoption::kBagType), asked + 1);
+        } else if (c.timedOut) {
             EXPECT_TRUE(page->hasTreasures());
             EXPECT_EQ(game.countOf(EquipDecoption::kBagType), asked + 2);
         } else {
@@ -615,23 +803,26 @@ TEST_F(ForgeRerollTest, ThePageGoingAfterARerollAsksTheCityForTheFightingPower) 
 }
 
 // The re-roll tab's count of the items held (13065) is asked when the forge window opens and after an
-// accepted re-roll. A tab switch before its reply forgets that request; chosen again, the page asks anew
-// and shows the count. A count that came is not asked again.
-TEST_F(ForgeRerollTest, TheTabAsksAgainForTheItemCountASwitchDroppedAndShowsIt) {
+// accepted re-roll. A tab switch keeps a count's reply; an ask that timed out is asked anew when the tab
+// is chosen again, and the page shows the count. A count that came is not asked again.
+TEST_F(ForgeRerollTest, TheTabAsksAgainForTheItemCountAnAskEndedWithoutAndShowsIt) {
     const struct {
         const char* name;
-        bool afterReroll;
+        bool afterReroll, timedOut;
         const char* shown; // the count shown at the end
-    } cases[] = {{"the opening's count", false, "3"}, {"the count after a re-roll", true, "2"}};
+    } cases[] = {{"the opening's count, answered after a switch", false, false, "3"},
+                 {"the opening's count, timed out", false, true, "3"},
+                 {"the count after a re-roll, timed out", true, true, "2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 3}});
         const std::size_t asked = game.countOf(EquipForgeDexterous::kHeldType);
         if (!c.afterReroll) game.holdReplies(true);
+        if (!c.afterReroll && c.timedOut) game.setSilent(EquipForgeDexterous::kHeldType);
         xTab* tab = nullptr;
         auto* page = openOnTab<EquipForgeDexterous>(2, EquipForgeDexterous::kHeldType, asked, tab);
         ASSERT_NE(page, nullptr);
-        std::size_t counts = 2; // the asks in all
+        std::size_t counts = c.timedOut ? 2 : 1; // the asks in all
         if (c.afterReroll) {
             ASSERT_TRUE(pumpUntil([&] { return page->getHeldItems() == 3; }));
             // The re-roll's own count goes unanswered until the tab is left.
@@ -641,6 +832,7 @@ TEST_F(ForgeRerollTest, TheTabAsksAgainForTheItemCountASwitchDroppedAndShowsIt) 
             ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
             counts = 3;
         }
+        if (c.timedOut) stepSeconds(BaseView::requestTimeout() + 1);
         tab->clickLabelHadler(tab->getTabBtnByIndex(0));
         ASSERT_EQ(tab->getCurrentIndex(), 0);
         game.clearScript(EquipForgeDexterous::kHeldType);
