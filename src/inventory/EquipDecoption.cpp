@@ -527,9 +527,10 @@ void EquipDecoption::DecoptSelect() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
     // A refusal changes nothing and shows nothing. The button stays on: the spinner covers the page. What
-    // was sent travels with the request, so a late reply removes only its own pieces and treasures.
+    // was sent travels with the request, so a late reply removes only its own pieces and treasures. Its
+    // reply alone writes what was taken and given, so the screen is held until it ends.
     request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.spinner = true, .quiet = true, .data = recordsOf(m_selection)});
+            {.spinner = true, .quiet = true, .data = recordsOf(m_selection), .stores = true});
 }
 
 engine::Array* EquipDecoption::recordsOf(const std::vector<Candidate>& list) {

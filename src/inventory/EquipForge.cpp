@@ -400,13 +400,15 @@ void EquipForge::EquipForgeResult() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenType), "ST");
     // The connection shows the server's general error; the page only shows its counts again. The type
-    // travels with the request: the piece forged is of the type chosen at the send.
+    // travels with the request: the piece forged is of the type chosen at the send. Its reply alone
+    // writes the new piece and the materials used, so the screen is held until it ends.
     request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
             {.refused = callfuncO_selector(EquipForge::onForgeRefused),
              .textButton = m_pForgeBtn,
              .spinner = true,
              .quiet = true,
-             .data = engine::Integer::create(m_chosenType)});
+             .data = engine::Integer::create(m_chosenType),
+             .stores = true});
 }
 
 void EquipForge::onForgeRefused(engine::Object* reply) {

@@ -68,7 +68,7 @@ bool EquipRerollPage::sendReroll() {
     params->setObject(engine::Integer::create(m_chosenId), "SID");
     params->setObject(engine::String::create(m_locks.keepText()), "Keep");
     // The piece and the lock price of this moment travel with the request: its reply, late or not,
-    // re-rolls that piece and takes that price.
+    // re-rolls that piece and takes that price; the screen is held until it ends.
     engine::Dictionary* memo = engine::Dictionary::create();
     memo->setObject(engine::Integer::create(m_chosenId), "SID");
     memo->setObject(engine::Integer::create(m_locks.price()), "price");
@@ -77,7 +77,8 @@ bool EquipRerollPage::sendReroll() {
                     .textButton = m_pRerollBtn,
                     .spinner = true,
                     .quiet = !m_showRefusal,
-                    .data = memo});
+                    .data = memo,
+                    .stores = true});
 }
 
 void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {

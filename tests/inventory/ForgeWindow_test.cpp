@@ -15,6 +15,7 @@
 #include "resources/LanguageManager.h"
 #include "smithy/DexterousEquip.h"
 #include "smithy/SmithyViewIds.h"
+#include "support/HeldRows.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -34,22 +35,6 @@
 
 namespace {
 
-// The forge window's pages in the window itself.
-class ForgeTabsTest : public EquipNetTest {
-protected:
-    // The forge window opened and, once one more request of type than asked before has left (the
-    // page's own at construction), the tab of index chosen; its page, or null where none came.
-    template <class Page> Page* openOnTab(int index, long long type, std::size_t asked, xTab*& tab) {
-        tab = panels()->open(ViewIds::kForgeWindow)
-                  ? dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kForgeWindow))
-                  : nullptr;
-        auto* page = tab ? dynamic_cast<Page*>(tab->getViewByIndex(index)) : nullptr;
-        if (!page || !pumpUntil([&] { return game.countOf(type) == asked + 1; })) return nullptr;
-        tab->clickLabelHadler(tab->getTabBtnByIndex(index));
-        return tab->getCurrentIndex() == index ? page : nullptr;
-    }
-};
-
 // What a layer holds beyond the toasts.
 unsigned nonToastChildren(engine::Node* layer) {
     unsigned n = 0;
@@ -64,11 +49,24 @@ std::vector<int> propertiesOf(int equipId) {
              : std::vector<int>{};
 }
 
-// Each charged request of a tab page, answered after its time-out and a switch to another tab: the
-// page keeps its reply, which writes the server's change once and opens nothing over the other tab;
-// the page shown again shows the result. The re-roll pages lock their first property (18 gold); the
-// server moves each unlocked property on by one (p % 12 + 1).
-TEST_F(ForgeTabsTest, ALateReplyAfterATabSwitchWritesItsChangeOnceAndOpensNothing) {
+// The forge window's pages in the window itself.
+class ForgeTabsTest : public EquipNetTest {
+protected:
+    // The forge window opened and, once one more request of type than asked before has left (the
+    // page's own at construction), the tab of index chosen; its page, or null where none came.
+    template <class Page> Page* openOnTab(int index, long long type, std::size_t asked, xTab*& tab) {
+        tab = panels()->open(ViewIds::kForgeWindow)
+                  ? dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kForgeWindow))
+                  : nullptr;
+        auto* page = tab ? dynamic_cast<Page*>(tab->getViewByIndex(index)) : nullptr;
+        if (!page || !pumpUntil([&] { return game.countOf(type) == asked + 1; })) return nullptr;
+        tab->clickLabelHadler(tab->getTabBtnByIndex(index));
+        return tab->getCurrentIndex() == index ? page : nullptr;
+    }
+    // Each charged request of a tab page: the window, the page's tab, the tab switched to, the request,
+    // and how the row is set up, made ready to send, sent, seen written and seen shown again. The re-roll
+    // pages lock their first property (18 gold); the server moves each unlocked property on by one
+    // (p % 12 + 1).
     struct Row {
         const char* name;
         long long window;
@@ -81,116 +79,130 @@ TEST_F(ForgeTabsTest, ALateReplyAfterATabSwitchWritesItsChangeOnceAndOpensNothin
         std::function<bool()> written;
         std::function<bool(BaseView*)> shown; // the page shown again
     };
-    const Row rows[] = {
-        {"forge", ViewIds::kForgeWindow, 0, 2, EquipForge::kForgeType,
-         [this] {
-             own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
-         },
-         [](BaseView* page) { return static_cast<EquipForge*>(page)->canForge(); },
-         [](BaseView* page) { static_cast<EquipForge*>(page)->EquipForgeResult(); },
-         [&] {
-             int forged = 0;
-             for (const engine::DictElement* e : *equips()->getAllEquipInfo())
-                 if (static_cast<EquipModel*>(e->getObject())->getEquipType() == 1009) ++forged;
-             return forged == 1 && equips()->hasEquip(90001) && !equips()->hasEquip(31) &&
-                    !equips()->hasEquip(32) && inBag(90001, 1) && !inBag(31, 1);
-         },
-         [](BaseView* page) {
-             auto* forge = static_cast<EquipForge*>(page);
-             return forge->getHeld(1) == 0 && !forge->canForge();
-         }},
-        {"decomposition", ViewIds::kForgeWindow, 1, 0, EquipDecoption::kDecomposeType,
-         [this] {
-             own({piece(31, 1010), piece(34, 1010)});
-         },
-         [](BaseView* page) {
-             auto* decomposition = static_cast<EquipDecoption*>(page);
-             if (!decomposition->hasTreasures() || decomposition->getCandidates().size() != 2) return false;
-             decomposition->selectCandidate(0);
-             return decomposition->getSelection().size() == 1u && decomposition->getSelection()[0].id == 31;
-         },
-         [](BaseView* page) { static_cast<EquipDecoption*>(page)->DecoptSelect(); },
-         [this] {
-             return !equips()->hasEquip(31) && !inBag(31, 1) && equips()->hasEquip(34) && inBag(34, 1) &&
-                    !game.equip().piece(31).has_value();
-         },
-         [](BaseView* page) {
-             auto* decomposition = static_cast<EquipDecoption*>(page);
-             return decomposition->getCandidates().size() == 1u &&
-                    decomposition->getCandidates()[0].id == 34 && decomposition->getSelection().empty() &&
-                    decomposition->getChildByTag(EquipDecoption::kRewardTag) == nullptr;
-         }},
-        {"forge window re-roll", ViewIds::kForgeWindow, 2, 0, EquipForgeDexterous::kRerollType,
-         [this] {
-             own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
-             game.equip().setRerollCosts(18, 54, 1);
-         },
-         [](BaseView* page) {
-             auto* reroll = static_cast<EquipForgeDexterous*>(page);
-             return reroll->getHeldItems() == 2 && reroll->getChosenId() == 41 &&
-                    (reroll->getLocks().isLocked(1) || reroll->clickSelectHandler(1));
-         },
-         [](BaseView* page) { static_cast<EquipForgeDexterous*>(page)->sendmsg(); },
-         [this] {
-             return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
-                    game.equip().gold() == 1000 - 18;
-         },
-         [](BaseView* page) {
-             auto* reroll = static_cast<EquipForgeDexterous*>(page);
-             const std::string second = reroll->getPropertyLabel(2)->getString();
-             const std::string third = reroll->getPropertyLabel(3)->getString();
-             return second.find(texts()->getSkillDesc(6)) != std::string::npos &&
-                    third.find(texts()->getSkillDesc(8)) != std::string::npos &&
-                    reroll->getLocks().isLocked(1) && reroll->getHeldItems() == 1;
-         }},
-        {"strengthening window re-roll", ViewIds::kStrengthen, 1, 0, DexterousEquip::kRerollType,
-         [this] {
-             Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
-                 dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
-                     R"([{"GeneralId":"11","GeneralType":"101","WeaponId":"41"}])")));
-             own({piece(41, 1009, 11, {3, 5, 7})}, {{1719, 3}});
-             engine::Dictionary* counts = engine::Dictionary::create();
-             counts->setObject(engine::Integer::create(3), "1719");
-             Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
-             game.equip().setRerollCosts(18, 54, 1);
-             global()->setSelectGenInfo(0);
-         },
-         [](BaseView* page) {
-             auto* reroll = static_cast<DexterousEquip*>(page);
-             if (reroll->getChosenId() != 41) return false;
-             reroll->showLockSkillState(
-                 CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
-             return reroll->getLocks().price() == 18;
-         },
-         [](BaseView* page) { static_cast<DexterousEquip*>(page)->sendMsgDexterous(); },
-         [this] {
-             return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
-                    game.equip().gold() == 1000 - 18;
-         },
-         [](BaseView* page) {
-             auto* reroll = static_cast<DexterousEquip*>(page);
-             const std::string second = reroll->getPropertyLabel(2)->getString();
-             return reroll->getChosenId() == 41 &&
-                    second.find(texts()->getSkillDesc(6)) != std::string::npos &&
-                    reroll->getHeldItems() == 2 && reroll->getLocks().getLockCount() == 0;
-         }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    std::vector<Row> chargedRows() {
+        return {
+            {"forge", ViewIds::kForgeWindow, 0, 2, EquipForge::kForgeType,
+             [this] {
+                 own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+             },
+             [](BaseView* page) { return static_cast<EquipForge*>(page)->canForge(); },
+             [](BaseView* page) { static_cast<EquipForge*>(page)->EquipForgeResult(); },
+             [&] {
+                 int forged = 0;
+                 for (const engine::DictElement* e : *equips()->getAllEquipInfo())
+                     if (static_cast<EquipModel*>(e->getObject())->getEquipType() == 1009) ++forged;
+                 return forged == 1 && equips()->hasEquip(90001) && !equips()->hasEquip(31) &&
+                        !equips()->hasEquip(32) && inBag(90001, 1) && !inBag(31, 1);
+             },
+             [](BaseView* page) {
+                 auto* forge = static_cast<EquipForge*>(page);
+                 return forge->getHeld(1) == 0 && !forge->canForge();
+             }},
+            {"decomposition", ViewIds::kForgeWindow, 1, 0, EquipDecoption::kDecomposeType,
+             [this] {
+                 own({piece(31, 1010), piece(34, 1010)});
+             },
+             [](BaseView* page) {
+                 auto* decomposition = static_cast<EquipDecoption*>(page);
+                 if (!decomposition->hasTreasures() || decomposition->getCandidates().size() != 2)
+                     return false;
+                 decomposition->selectCandidate(0);
+                 return decomposition->getSelection().size() == 1u &&
+                        decomposition->getSelection()[0].id == 31;
+             },
+             [](BaseView* page) { static_cast<EquipDecoption*>(page)->DecoptSelect(); },
+             [this] {
+                 return !equips()->hasEquip(31) && !inBag(31, 1) && equips()->hasEquip(34) && inBag(34, 1) &&
+                        !game.equip().piece(31).has_value();
+             },
+             [](BaseView* page) {
+                 auto* decomposition = static_cast<EquipDecoption*>(page);
+                 return decomposition->getCandidates().size() == 1u &&
+                        decomposition->getCandidates()[0].id == 34 && decomposition->getSelection().empty() &&
+                        decomposition->getChildByTag(EquipDecoption::kRewardTag) == nullptr;
+             }},
+            {"forge window re-roll", ViewIds::kForgeWindow, 2, 0, EquipForgeDexterous::kRerollType,
+             [this] {
+                 own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+                 game.equip().setRerollCosts(18, 54, 1);
+             },
+             [](BaseView* page) {
+                 auto* reroll = static_cast<EquipForgeDexterous*>(page);
+                 return reroll->getHeldItems() == 2 && reroll->getChosenId() == 41 &&
+                        (reroll->getLocks().isLocked(1) || reroll->clickSelectHandler(1));
+             },
+             [](BaseView* page) { static_cast<EquipForgeDexterous*>(page)->sendmsg(); },
+             [this] {
+                 return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
+                        game.equip().gold() == 1000 - 18;
+             },
+             [](BaseView* page) {
+                 auto* reroll = static_cast<EquipForgeDexterous*>(page);
+                 const std::string second = reroll->getPropertyLabel(2)->getString();
+                 const std::string third = reroll->getPropertyLabel(3)->getString();
+                 return second.find(texts()->getSkillDesc(6)) != std::string::npos &&
+                        third.find(texts()->getSkillDesc(8)) != std::string::npos &&
+                        reroll->getLocks().isLocked(1) && reroll->getHeldItems() == 1;
+             }},
+            {"strengthening window re-roll", ViewIds::kStrengthen, 1, 0, DexterousEquip::kRerollType,
+             [this] {
+                 Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+                     dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
+                         R"([{"GeneralId":"11","GeneralType":"101","WeaponId":"41"}])")));
+                 own({piece(41, 1009, 11, {3, 5, 7})}, {{1719, 3}});
+                 engine::Dictionary* counts = engine::Dictionary::create();
+                 counts->setObject(engine::Integer::create(3), "1719");
+                 Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+                 game.equip().setRerollCosts(18, 54, 1);
+                 global()->setSelectGenInfo(0);
+             },
+             [](BaseView* page) {
+                 auto* reroll = static_cast<DexterousEquip*>(page);
+                 if (reroll->getChosenId() != 41) return false;
+                 reroll->showLockSkillState(
+                     CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
+                 return reroll->getLocks().price() == 18;
+             },
+             [](BaseView* page) { static_cast<DexterousEquip*>(page)->sendMsgDexterous(); },
+             [this] {
+                 return propertiesOf(41) == std::vector<int>{3, 6, 8} && player()->getGold() == 1000 - 18 &&
+                        game.equip().gold() == 1000 - 18;
+             },
+             [](BaseView* page) {
+                 auto* reroll = static_cast<DexterousEquip*>(page);
+                 const std::string second = reroll->getPropertyLabel(2)->getString();
+                 return reroll->getChosenId() == 41 &&
+                        second.find(texts()->getSkillDesc(6)) != std::string::npos &&
+                        reroll->getHeldItems() == 2 && reroll->getLocks().getLockCount() == 0;
+             }},
+        };
+    }
+    // The row's window open on the row's tab (tab set to it), once the page can send; null where not.
+    BaseView* openPage(const Row& row, xTab*& tab) {
         Singleton<EquipListModel>::releaseInstance();
         player()->setGold(1000);
         game.equip().setPurse(1000, 5000);
         row.setUp();
-        ASSERT_TRUE(panels()->open(row.window));
-        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(row.window));
-        ASSERT_NE(tab, nullptr);
-        auto* page = dynamic_cast<BaseView*>(tab->getViewByIndex(row.tab));
-        ASSERT_NE(page, nullptr);
+        tab = panels()->open(row.window) ? dynamic_cast<xTab*>(panels()->getPanelById(row.window)) : nullptr;
+        auto* page = tab ? dynamic_cast<BaseView*>(tab->getViewByIndex(row.tab)) : nullptr;
+        if (!page) return nullptr;
         settle();
         if (tab->getCurrentIndex() != row.tab) tab->clickLabelHadler(tab->getTabBtnByIndex(row.tab));
-        ASSERT_EQ(tab->getCurrentIndex(), row.tab);
-        ASSERT_TRUE(pumpUntil([&] { return row.ready(page); }));
+        if (tab->getCurrentIndex() != row.tab || !pumpUntil([&] { return row.ready(page); })) return nullptr;
         settle();
+        return page;
+    }
+};
+
+// Each charged request of a tab page, answered after its time-out and a switch to another tab: the
+// page keeps its reply, which writes the server's change once and opens nothing over the other tab;
+// the page shown again shows the result.
+TEST_F(ForgeTabsTest, ALateReplyAfterATabSwitchWritesItsChangeOnceAndOpensNothing) {
+    for (const Row& row : chargedRows()) {
+        SCOPED_TRACE(row.name);
+        xTab* tab = nullptr;
+        BaseView* page = openPage(row, tab);
+        ASSERT_NE(page, nullptr);
         const std::size_t sent = game.countOf(row.type);
         game.holdReplies(true);
         row.send(page);
@@ -219,6 +231,25 @@ TEST_F(ForgeTabsTest, ALateReplyAfterATabSwitchWritesItsChangeOnceAndOpensNothin
         panels()->removeAllView();
         settle();
     }
+}
+
+class ForgeHeldTest : public testsupport::HeldRows<ForgeTabsTest> {};
+
+// The same requests hold the screen from their send to their reply (no close or tab drops it), which
+// then writes the change.
+TEST_F(ForgeHeldTest, EachChargedRequestHoldsTheScreenUntilItsReplyWritesItsChange) {
+    const std::vector<Row> rows = chargedRows();
+    std::vector<testsupport::HeldRow> held;
+    BaseView* page = nullptr;
+    for (const Row& row : rows)
+        held.push_back({row.name, row.type,
+                        [this, &row, &page] {
+                            xTab* tab = nullptr;
+                            page = openPage(row, tab);
+                            ASSERT_NE(page, nullptr);
+                        },
+                        [&row, &page] { row.send(page); }, row.written});
+    checkHeldRows(held);
 }
 
 class ForgeWindowTest : public EquipNetTest {
