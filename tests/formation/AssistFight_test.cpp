@@ -687,6 +687,7 @@ TEST_F(AssistChangeTest, ARosterReadRefusedOrUnansweredStillRebuildsTheWindow) {
         }
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistChange::kRosterType) == reads + 1; }));
         PopUpViewManager* manager = panels();
+        const std::size_t columnLists = game.countOf(AssistFight::kListType);
         if (!refused) {
             settle();
             EXPECT_NE(shown(), nullptr) << "still waiting for the read";
@@ -701,8 +702,11 @@ TEST_F(AssistChangeTest, ARosterReadRefusedOrUnansweredStillRebuildsTheWindow) {
         // The choice stands in the roster held.
         EXPECT_EQ(roster()->getGeneralFromID(2)->getGeneralState(), GeneralModel::kStateAssist);
         if (!refused) {
+            // Held with the late read: the column list the rebuilt window's assist page asks as it opens,
+            // once it has reached the peer.
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistFight::kListType) == columnLists + 1; }));
             game.holdReplies(false);
-            EXPECT_EQ(game.releaseHeld(), 1u);
+            EXPECT_EQ(game.releaseHeld(), 2u);
             settle();
             EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), tab) << "the late answer rebuilds nothing";
         }
