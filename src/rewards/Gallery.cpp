@@ -141,13 +141,12 @@ void Gallery::getcallFuncServerInfo(engine::Object* reply) {
     opening->setObject(body, kOpenedBody);
     // Held here until applied: the effect holds what it hands its end weakly.
     m_openReplies->addObject(opening);
-    ParticleController* effects = Singleton<ParticleController>::instance();
-    const int tagBefore = effects->getTagCounter();
-    effects->showLegionBlessingOpenEffect(at, this, callfuncO_selector(Gallery::updatePlayInfo), opening,
-                                          0.05f);
-    // A started effect takes the next tag; one that did not start (its sheet did not load) never calls
-    // its end, so the opening is applied now.
-    if (effects->getTagCounter() == tagBefore && takeWaiting(opening)) showOpening(opening);
+    // An effect that could not start (its sheet did not load) never calls its end: the opening is
+    // applied now.
+    if (!Singleton<ParticleController>::instance()->showLegionBlessingOpenEffect(
+            at, this, callfuncO_selector(Gallery::updatePlayInfo), opening, 0.05f) &&
+        takeWaiting(opening))
+        showOpening(opening);
 }
 
 bool Gallery::takeWaiting(engine::Object* opening) {

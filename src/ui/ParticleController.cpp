@@ -166,15 +166,15 @@ void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Po
     }
 }
 
-void ParticleController::showLegionBlessingOpenEffect(const Point& point, Object* target,
+bool ParticleController::showLegionBlessingOpenEffect(const Point& point, Object* target,
                                                       SEL_CallFuncO callback, Object* data,
                                                       float frameDelay) {
     Layer* top = global()->getTopLayer();
     if (!top) {
         CallFuncO(target, callback).invoke(data);
-        return;
+        return true;
     }
-    if (!loadSheet("legionBlessing.plist")) return;
+    if (!loadSheet("legionBlessing.plist")) return false;
     Animation* animation = frameAnimation("blessingOpen", 9, frameDelay);
     animation->setLoops(1);
     Sprite* sprite = Sprite::create();
@@ -187,6 +187,7 @@ void ParticleController::showLegionBlessingOpenEffect(const Point& point, Object
     sprite->runAction(Sequence::create(
         Animate::create(animation),
         CallFuncNAction::create(this, callfuncN_selector(ParticleController::effectCallBack)), nullptr));
+    return true;
 }
 
 Sprite* ParticleController::createCellSelectedEffect() {

@@ -46,7 +46,9 @@ public:
     void showGoodsFlyMovie(int awardClass, int awardId, const engine::Point& from, engine::Object* target,
                            engine::SEL_CallFuncO callback, engine::Object* data, const engine::Point& to,
                            float duration);
-    void showLegionBlessingOpenEffect(const engine::Point& point, engine::Object* target,
+    // The callback runs with data at the effect's end (at once where there is no top layer); false when
+    // the effect could not start (its sheet did not load): then the callback never runs.
+    bool showLegionBlessingOpenEffect(const engine::Point& point, engine::Object* target,
                                       engine::SEL_CallFuncO callback, engine::Object* data, float frameDelay);
     engine::Sprite* createCellSelectedEffect();
     engine::Sprite* createAchieveEffect();
